@@ -1,0 +1,54 @@
+// The game's log. Any thread may write to it.
+#pragma once
+
+#include <fmt/core.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace lapfield::Log {
+
+enum class Level { Info, Warning, Error };
+
+struct Line {
+    Level level;
+    std::string text;
+};
+
+void Write(Level level, std::string text);
+
+template <class... Args>
+void Info(fmt::format_string<Args...> format, Args&&... args) {
+    Write(Level::Info, fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <class... Args>
+void Warning(fmt::format_string<Args...> format, Args&&... args) {
+    Write(Level::Warning, fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <class... Args>
+void Error(fmt::format_string<Args...> format, Args&&... args) {
+    Write(Level::Error, fmt::format(format, std::forward<Args>(args)...));
+}
+
+/// The latest few hundred lines, oldest first.
+[[nodiscard]] std::vector<Line> Recent();
+
+/// Lines below this level are kept off standard error.
+void SetPrintLevel(Level level);
+
+/// Hears every line while it exists. The function runs under the log's lock and must not write to the log.
+class Listener {
+public:
+    explicit Listener(std::function<void(const Line&)> hear);
+    ~Listener();
+    Listener(const Listener&) = delete;
+    Listener& operator=(const Listener&) = delete;
+
+private:
+    std::function<void(const Line&)> hear_;
+};
+
+} // namespace lapfield::Log

@@ -1,0 +1,70 @@
+#include "engine/timing/Routine.h"
+
+#include "engine/core/Time.h"
+
+namespace lapfield {
+
+struct RoutineState {
+    RoutineState(Routine body, Lifetime ownerLife) : routine(std::move(body)), owner(std::move(ownerLife)) {}
+
+    [[nodiscard]] bool IsRunning() const { return !ended && !owner.expired(); }
+
+    [[nodiscard]] bool IsDue(std::int64_t frame, double now) const {
+        const Routine::promise_type& wait = routine.coroutine_.promise();
+        return frame > lastFrame && now >= wait.wakeTime && !wait.awaited.IsRunning();
+    }
+
+    void Resume() {
+        lastFrame = Time::Frame();
+        routine.coroutine_.resume();
+        ended = ended || routine.coroutine_.done();
+    }
+
+    Routine routine;
+    Lifetime owner;
+    std::int64_t lastFrame = 0;
+    bool ended = false;
+};
+
+bool RoutineHandle::IsRunning() const {
+    const auto state = state_.lock();
+    return state && state->IsRunning();
+}
+
+void RoutineHandle::Stop() {
+    if (const auto state = state_.lock())
+        state->ended = true;
+}
+
+std::suspend_always Routine::promise_type::await_transform(Seconds wait) {
+    constexpr double ROUNDING = 1e-6; // So that 0.1f is six steps and not seven.
+    wakeTime = Time::Now() + wait.count - ROUNDING;
+    return {};
+}
+
+std::suspend_always Routine::promise_type::await_transform(const RoutineHandle& other) {
+    awaited = other;
+    return {};
+}
+
+RoutineHandle RoutineRunner::Start(Routine routine, Lifetime owner) {
+    const auto state = std::make_shared<RoutineState>(std::move(routine), std::move(owner));
+    state->Resume();
+    if (state->IsRunning())
+        running_.push_back(state);
+    return RoutineHandle(state);
+}
+
+void RoutineRunner::Step() {
+    const std::int64_t frame = Time::Frame();
+    const double now = Time::Now();
+    // By index: a routine may start others.
+    for (std::size_t i = 0, count = running_.size(); i < count; ++i) {
+        RoutineState& state = *running_[i];
+        if (state.IsRunning() && state.IsDue(frame, now))
+            state.Resume();
+    }
+    std::erase_if(running_, [](const auto& state) { return !state->IsRunning(); });
+}
+
+} // namespace lapfield

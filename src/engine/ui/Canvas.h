@@ -1,0 +1,36 @@
+// The root of the interface: a rectangle 750 units wide that exactly covers the screen.
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+namespace lapfield {
+
+class Canvas : public Component {
+public:
+    static constexpr float WIDTH = 750.0f;
+
+    /// The UI camera is orthographic and looks along z from the origin; these are its world units.
+    static constexpr float HALF_HEIGHT = 5.0f;
+    static constexpr float DEPTH = 100.0f;
+
+    void FitScreen();
+
+    /// Between screen pixels and world points on the canvas's plane.
+    [[nodiscard]] static Vec3 ScreenToWorld(Vec2 screenPoint);
+    [[nodiscard]] static Vec2 WorldToScreen(Vec3 worldPoint);
+
+    /// A screen point in the own space of a UI object.
+    [[nodiscard]] static Vec2 ScreenToLocal(const Object& object, Vec2 screenPoint);
+
+    /// The pixels that a UI object's rectangle spans.
+    [[nodiscard]] static Rect ScreenRect(const Object& object);
+
+    /// Arranges the grids and scroll views that are shown. Call it before reading or drawing rectangles.
+    static void UpdateLayout();
+
+protected:
+    void Load(Fields& /*fields*/) override { FitScreen(); }
+};
+
+} // namespace lapfield

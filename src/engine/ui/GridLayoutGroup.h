@@ -1,0 +1,25 @@
+// Arranges the active children of a rectangle in rows of equal cells, from the top, each row centred.
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+namespace lapfield {
+
+class GridLayoutGroup : public Component {
+public:
+    void Arrange();
+
+    Vec2 cellSize{100.0f};
+    Vec2 spacing{0.0f};
+
+protected:
+    void Load(Fields& fields) override;
+
+private:
+    int columns_ = 1;
+    float paddingTop_ = 0.0f;
+    bool shareWidth_ = false; ///< The cells of a row share the rectangle's width, as tabs do.
+};
+
+} // namespace lapfield
