@@ -1,0 +1,39 @@
+#include "app/Game.h"
+
+#include "app/GameComponents.h"
+#include "engine/scene/Scene.h"
+#include "framework/core/AppOptions.h"
+
+namespace lapfield {
+
+Game::Game(const GameConfig& config, const Device& device) : engine_(config.engine, device) {
+    AppOptions::Instance().remoteConfigUrl = config.remoteConfigUrl;
+    AppOptions::Instance().debug = config.debug;
+    RegisterGameComponents(engine_.Registry());
+    engine_.GetScene().Load("Boot");
+}
+
+Game::~Game() {
+    Singletons::TearDown();
+}
+
+bool Game::IsPlaying() const {
+    return engine_.Frame() > 0;
+}
+
+void Game::Leave() {
+    engine_.Notify(AppEvent::FocusLost);
+    engine_.Notify(AppEvent::Pause);
+}
+
+void Game::Return() {
+    engine_.Notify(AppEvent::Resume);
+    engine_.Notify(AppEvent::FocusGained);
+}
+
+void Game::Quit() {
+    engine_.Notify(AppEvent::Pause);
+    engine_.Notify(AppEvent::Quit);
+}
+
+} // namespace lapfield

@@ -1,0 +1,38 @@
+// One run of the game, from its boot scene to quitting. The window program and the headless tools step it.
+#pragma once
+
+#include "engine/Engine.h"
+
+namespace lapfield {
+
+struct GameConfig {
+    EngineConfig engine;
+    std::string remoteConfigUrl; ///< Empty for the address in the settings.
+    bool debug = false;
+};
+
+class Game {
+public:
+    Game(const GameConfig& config, const Device& device);
+
+    /// Frees the game as it stands. Call Quit first for an orderly end.
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    [[nodiscard]] Engine& GetEngine() { return engine_; }
+    void Step() { engine_.Step(); }
+
+    /// Loading is over and the main state was entered.
+    [[nodiscard]] bool IsPlaying() const;
+
+    /// The app goes to the background and comes back. It is not stepped in between.
+    void Leave();
+    void Return();
+    void Quit();
+
+private:
+    Engine engine_;
+};
+
+} // namespace lapfield

@@ -1,0 +1,57 @@
+// A device that lives in memory and remembers what was asked of it.
+#pragma once
+
+#include "engine/device/Device.h"
+#include "engine/device/SimulatedClock.h"
+
+namespace lapfield {
+
+struct FakeDevice : SaveFile, Audio, Http, EventSink, System {
+    static constexpr std::int64_t START_TIME = 1'750'075'200; // 2025-06-16 12:00 UTC
+
+    [[nodiscard]] Device AsDevice() { return {clock, *this, *this, *this, *this, *this}; }
+
+    StoredValues Load() override { return saved; }
+    void Commit(SaveChanges changes) override {
+        if (changes.deleteAllFirst)
+            saved.clear();
+        for (auto& [key, value] : changes.values)
+            saved[key] = std::move(value);
+    }
+    void Flush() override {}
+
+    void PlayOnce(const std::string& file) override { sounds.push_back(file); }
+    void PlayLooping(const std::string& file) override { music = file; }
+
+    std::unique_ptr<HttpRequest> Get(const std::string& url) override {
+        struct Request : HttpRequest {
+            explicit Request(FakeDevice& owner) : device(owner) {}
+            std::optional<HttpReply> Poll() override { return device.reply; }
+            FakeDevice& device;
+        };
+        requestedUrls.push_back(url);
+        return std::make_unique<Request>(*this);
+    }
+
+    void Start(EventService, const std::string&, const std::string&) override {}
+    void Report(const ReportedEvent& event) override { events.push_back(event); }
+
+    [[nodiscard]] SystemLanguage Language() const override { return language; }
+    void Vibrate(HapticType type) override { haptics.push_back(type); }
+    void KeepScreenAwake() override {}
+    void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
+    bool ShowRatingDialog() override { return false; }
+
+    SimulatedClock clock{START_TIME};
+    StoredValues saved;
+    std::optional<HttpReply> reply; ///< What every request completes with; none keeps them waiting.
+    SystemLanguage language = SystemLanguage::English;
+    std::vector<std::string> sounds;
+    std::string music;
+    std::vector<std::string> requestedUrls;
+    std::vector<ReportedEvent> events;
+    std::vector<HapticType> haptics;
+    std::vector<std::string> openedUrls;
+};
+
+} // namespace lapfield
