@@ -1,0 +1,49 @@
+// One tutorial step, which is also the gate of a feature: it opens some time after the first world has enough cars.
+#pragma once
+
+#include <string>
+
+namespace lapfield {
+
+class BottomDataInfo;
+struct RefTeach;
+
+class TeachInfo {
+public:
+    /// A step that never opens.
+    TeachInfo() = default;
+    TeachInfo(const RefTeach& row, const BottomDataInfo* carData);
+
+    [[nodiscard]] int Teach_Index() const { return teachIndex_; }
+
+    /// The car upgrade's level that opens the step: one less than the number of cars.
+    [[nodiscard]] int TeachLevel() const { return teachLevel_; }
+
+    [[nodiscard]] bool IsEnoguhLevel() const;
+    [[nodiscard]] bool IsEqualLevel() const;
+
+    /// The level is reached and the delay has run.
+    [[nodiscard]] bool CanShow() const { return IsEnoguhLevel() && teachTime_ <= curTime_; }
+
+    /// Can show, and the tutorial's counter stands at this step.
+    [[nodiscard]] bool IsShowGuide() const;
+
+    /// The stored done flag.
+    [[nodiscard]] bool HasTeach() const;
+    void SetHasTeach(bool done);
+
+    /// Runs the delay, and sends CanShowTeach in the one frame in which it ends.
+    void Update();
+
+private:
+    [[nodiscard]] std::string SaveKey() const;
+
+    const BottomDataInfo* carData_ = nullptr;
+    int teachIndex_ = 0;
+    int teachLevel_ = 0;
+    float teachTime_ = 0.0f;
+    float curTime_ = 0.0f;
+    std::string doneKey_;
+};
+
+} // namespace lapfield

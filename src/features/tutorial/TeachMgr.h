@@ -1,0 +1,49 @@
+// Owns the tutorial's steps, one for each row of the teach table, and counts how many have been passed.
+#pragma once
+
+#include "features/tutorial/TeachInfo.h"
+#include "framework/core/Singleton.h"
+
+#include <memory>
+#include <vector>
+
+namespace lapfield {
+
+class TeachMgr : public Singleton<TeachMgr> {
+public:
+    static constexpr int TEACH_CAR = 1;
+    static constexpr int TEACH_UPGRADE = 2;
+    static constexpr int TEACH_BOTTOM = 3;
+    static constexpr int TEACH_FLY_BONUS = 4;
+    static constexpr int TEACH_FABRIC = 5;
+    static constexpr int TEACH_SKIN = 6;
+    static constexpr int TEACH_BONUS = 7;
+    static constexpr int TEACH_REFIT = 8;
+    static constexpr int TEACH_WORLD = 9;
+    static constexpr int TEACH_BOOST = 10;
+    static constexpr int TEACH_SPIN = 11;
+    static constexpr int TEACH_ORDER = 12;
+    static constexpr int TEACH_MANAGER = 13;
+    static constexpr int TEACH_ULTRA = 14;
+
+    void Init();
+    void Update();
+
+    /// Never null: a step without a row is logged, and a stand-in that never opens takes its place.
+    [[nodiscard]] TeachInfo* GetTeachInfo(int index);
+
+    /// Starts at 1 and rises with every NexTeach, whoever sends it.
+    [[nodiscard]] int TeachIndex() const { return teachIndex_; }
+
+    /// The most cars that any step asks for.
+    [[nodiscard]] int GetMaxTeachLevel() const;
+
+private:
+    void OnNexTeach();
+
+    std::vector<std::unique_ptr<TeachInfo>> itemInfoList_;
+    TeachInfo missingStep_;
+    int teachIndex_ = 1;
+};
+
+} // namespace lapfield
