@@ -3,13 +3,14 @@
 
 #include "engine/device/Device.h"
 #include "engine/device/SimulatedClock.h"
+#include "support/FakeAds.h"
 
 namespace lapfield {
 
 struct FakeDevice : SaveFile, Audio, Http, EventSink, System {
     static constexpr std::int64_t START_TIME = 1'750'075'200; // 2025-06-16 12:00 UTC
 
-    [[nodiscard]] Device AsDevice() { return {clock, *this, *this, *this, *this, *this}; }
+    [[nodiscard]] Device AsDevice() { return {clock, *this, *this, *this, *this, *this, ads}; }
 
     StoredValues Load() override { return saved; }
     void Commit(SaveChanges changes) override {
@@ -43,6 +44,7 @@ struct FakeDevice : SaveFile, Audio, Http, EventSink, System {
     bool ShowRatingDialog() override { return false; }
 
     SimulatedClock clock{START_TIME};
+    FakeAds ads;
     StoredValues saved;
     std::optional<HttpReply> reply; ///< What every request completes with; none keeps them waiting.
     SystemLanguage language = SystemLanguage::English;

@@ -1,6 +1,7 @@
 // What the engine needs of the machine it runs on. The platform layer provides each piece.
 #pragma once
 
+#include "engine/device/AdSdk.h"
 #include "engine/device/Audio.h"
 #include "engine/device/Clock.h"
 #include "engine/device/EventSink.h"
@@ -18,6 +19,7 @@ struct Device {
     Http& http;
     EventSink& events;
     System& system;
+    AdSdk& ads;
 };
 
 } // namespace lapfield
