@@ -1,22 +1,36 @@
 #include "engine/templates/ComponentRegistry.h"
 
+#include "engine/render/Billboard.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GlowEffect.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 
 namespace lapfield {
 
 ComponentRegistry::ComponentRegistry() {
+    Add<Billboard>();
     Add<Button>();
+    Add<Camera>();
     Add<Canvas>();
     Add<CanvasGroup>();
     Add<EventTrigger>();
+    Add<GlowEffect>();
     Add<GridLayoutGroup>();
+    Add<Image>();
     Add<InputBlocker>();
+    Add<Lighting>();
     Add<ScrollRect>();
+    Add<SpriteRenderer>();
+    Add<Text>();
 }
 
 std::unique_ptr<Component> ComponentRegistry::Make(std::string_view className) const {

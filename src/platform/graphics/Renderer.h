@@ -1,0 +1,48 @@
+// Draws the running engine's frames with OpenGL ES 3.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace lapfield {
+
+/// Pixels of the window, from its bottom left.
+struct Viewport {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+struct FrameStats {
+    int triangles = 0;
+    int drawCalls = 0;
+    double drawMs = 0.0; ///< From walking the scene until the device has finished.
+};
+
+/// The GL context must be current for the renderer's whole life. It needs no depth, alpha or multisampling of its own.
+/// A renderer may outlive an engine and serve the next.
+class Renderer {
+public:
+    /// Null, with the reason logged, when the device or the fonts will not do.
+    [[nodiscard]] static std::unique_ptr<Renderer> Create();
+    ~Renderer();
+
+    /// Draws a frame of the engine's screen size into a part of the window, and blackens the rest. The caller swaps.
+    void Draw(const Viewport& viewport);
+
+    /// Draws a frame off screen and waits for it.
+    FrameStats DrawOffscreen();
+
+    /// Draws a frame off screen and saves it. A failure is logged.
+    [[nodiscard]] bool SavePng(const std::string& path);
+
+private:
+    struct Backend;
+
+    explicit Renderer(std::unique_ptr<Backend> backend);
+
+    std::unique_ptr<Backend> backend_;
+};
+
+} // namespace lapfield
