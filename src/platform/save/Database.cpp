@@ -1,0 +1,153 @@
+#include "platform/save/Database.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Url.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+
+namespace lapfield {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// SQLite's smallest page.
+constexpr std::uintmax_t PAGE_UNIT = 512;
+constexpr int BUSY_MILLIS = 500;
+
+} // namespace
+
+class Database::Statement {
+public:
+    Statement(Database& database, const char* sql) : database_(database) {
+        database.Check(sqlite3_prepare_v2(database.connection_.get(), sql, -1, &statement_, nullptr));
+    }
+    ~Statement() { sqlite3_finalize(statement_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    /// False when there is no further row; the statement can then be bound and run again.
+    bool Step() {
+        const int result = sqlite3_step(statement_);
+        if (result != SQLITE_ROW)
+            database_.Check(sqlite3_reset(statement_));
+        return result == SQLITE_ROW;
+    }
+
+    void Bind(int index, std::int64_t value) { database_.Check(sqlite3_bind_int64(statement_, index, value)); }
+    void Bind(int index, double value) { database_.Check(sqlite3_bind_double(statement_, index, value)); }
+    void Bind(int index, const std::string& value) {
+        database_.Check(sqlite3_bind_text64(statement_, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8));
+    }
+
+    [[nodiscard]] std::string Text(int column) const {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+        return text ? std::string(text, sqlite3_column_bytes(statement_, column)) : std::string();
+    }
+
+    [[nodiscard]] std::optional<StoredValue> Value(int column) const {
+        switch (sqlite3_column_type(statement_, column)) {
+        case SQLITE_INTEGER:
+            return std::int64_t{sqlite3_column_int64(statement_, column)};
+        case SQLITE_FLOAT:
+            return sqlite3_column_double(statement_, column);
+        case SQLITE_TEXT:
+            return Text(column);
+        default:
+            return std::nullopt;
+        }
+    }
+
+private:
+    Database& database_;
+    sqlite3_stmt* statement_ = nullptr;
+};
+
+StoredValues Database::Read(const std::string& path) {
+    std::error_code error;
+    const bool hasLog = fs::exists(path + "-wal", error);
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (error)
+        throw DatabaseError(error.message());
+
+    // SQLite would take an empty file for a new database, and fill a page that was cut short with zeros.
+    if (size == 0 || (size % PAGE_UNIT != 0 && !hasLog))
+        throw DatabaseError("the file is cut short");
+
+    // A game that was killed leaves its latest commits in the write-ahead log. Without locks and in exclusive mode
+    // SQLite indexes that log in memory, not in a file.
+    Database database(FileUrl(path) + (hasLog ? "?vfs=unix-none" : "?immutable=1"),
+                      SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    sqlite3_db_config(database.connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    database.Execute("PRAGMA locking_mode = EXCLUSIVE");
+
+    Statement check(database, "PRAGMA integrity_check(1)");
+    if (!check.Step() || check.Text(0) != "ok")
+        throw DatabaseError("the file is damaged");
+
+    StoredValues values;
+    for (Statement rows(database, "SELECT key, value FROM store"); rows.Step();) {
+        if (auto value = rows.Value(1))
+            values.emplace(rows.Text(0), std::move(*value));
+        else
+            Log::Error("The stored value of \"{}\" is neither a number nor a text; using its default", rows.Text(0));
+    }
+    return values;
+}
+
+void Database::Create(const std::string& path, const StoredValues& values) {
+    const std::string draft = path + ".new";
+    std::error_code error;
+    fs::remove(draft, error);
+    {
+        Database database(draft, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        database.Execute("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF;"
+                         "CREATE TABLE store(key TEXT PRIMARY KEY, value); PRAGMA synchronous = FULL");
+        database.Write({.values = values});
+    }
+    fs::rename(draft, path, error);
+    if (error)
+        throw DatabaseError(error.message());
+}
+
+Database Database::OpenForWriting(const std::string& path) {
+    Database database(path, SQLITE_OPEN_READWRITE);
+    // Going on would leave a log that is read-only too, and that would outlast the save's being made writable.
+    if (sqlite3_db_readonly(database.connection_.get(), "main") != 0)
+        throw DatabaseError("the file is read-only");
+    sqlite3_busy_timeout(database.connection_.get(), BUSY_MILLIS);
+    database.Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
+    return database;
+}
+
+void Database::Write(const SaveChanges& changes) {
+    Execute("BEGIN IMMEDIATE");
+    if (changes.deleteAllFirst)
+        Execute("DELETE FROM store");
+    Statement put(*this, "INSERT OR REPLACE INTO store(key, value) VALUES(?, ?)");
+    for (const auto& [key, value] : changes.values) {
+        put.Bind(1, key);
+        std::visit([&put](const auto& typed) { put.Bind(2, typed); }, value);
+        put.Step();
+    }
+    Execute("COMMIT");
+}
+
+Database::Database(const std::string& name, int flags) : connection_(nullptr, sqlite3_close) {
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open_v2(name.c_str(), &opened, flags, nullptr);
+    connection_.reset(opened);
+    Check(result);
+}
+
+void Database::Execute(const char* sql) {
+    Check(sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr));
+}
+
+void Database::Check(int result) const {
+    if (result != SQLITE_OK)
+        throw DatabaseError(sqlite3_errmsg(connection_.get()));
+}
+
+} // namespace lapfield
