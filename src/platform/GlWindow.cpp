@@ -1,0 +1,79 @@
+#include "platform/GlWindow.h"
+
+#include "platform/StartupError.h"
+
+#include <SDL.h>
+#include <fmt/core.h>
+#include <glm/common.hpp>
+
+#include <csignal>
+
+namespace lapfield {
+namespace {
+
+constexpr glm::vec2 PHONE_SIZE{750.0f, 1334.0f};
+
+/// Leaves room for the title bar.
+constexpr float DISPLAY_SHARE = 0.92f;
+
+glm::ivec2 FitDisplay() {
+    SDL_Rect display;
+    if (SDL_GetDisplayUsableBounds(0, &display) != 0)
+        return PHONE_SIZE;
+    const glm::vec2 room = glm::vec2(display.w, display.h) * DISPLAY_SHARE / PHONE_SIZE;
+    return glm::round(PHONE_SIZE * glm::min(room.x, room.y));
+}
+
+/// Left to itself, SDL settles for a driver that shows nothing.
+bool HasDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return SDL_GetHint(SDL_HINT_VIDEODRIVER) || (driver != "offscreen" && driver != "dummy");
+}
+
+} // namespace
+
+GlWindow GlWindow::Offscreen(int width, int height) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    return {glm::ivec2(width, height), true};
+}
+
+GlWindow GlWindow::OnDisplay(std::optional<glm::ivec2> size) {
+    // SDL turns these into a quit event, but only where they were not inherited as ignored.
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+    SDL_SetHint(SDL_HINT_APP_NAME, "Lapfield");
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    return {size, false};
+}
+
+GlWindow::GlWindow(std::optional<glm::ivec2> size, bool offscreen)
+    : video_(SDL_INIT_VIDEO), window_(nullptr, SDL_DestroyWindow), context_(nullptr, SDL_GL_DeleteContext) {
+    if (!video_.IsRunning())
+        throw StartupError(fmt::format("There is no display to open a window on: {}.", SDL_GetError()));
+    if (!HasDisplay())
+        throw StartupError("There is no display to open a window on. Start the game from a desktop.");
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+
+    const glm::ivec2 chosen = size ? *size : FitDisplay();
+    const Uint32 style = offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    window_.reset(SDL_CreateWindow("Lapfield", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, chosen.x, chosen.y,
+                                   SDL_WINDOW_OPENGL | style));
+    if (window_)
+        context_.reset(SDL_GL_CreateContext(window_.get()));
+    if (!context_) {
+        throw StartupError(fmt::format("Lapfield needs OpenGL ES 3.0, which this machine does not offer ({}). Install "
+                                       "the graphics card's driver, or Mesa.",
+                                       SDL_GetError()));
+    }
+}
+
+} // namespace lapfield

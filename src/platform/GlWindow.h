@@ -1,0 +1,34 @@
+// An SDL window whose OpenGL ES 3.0 context is current while it exists.
+#pragma once
+
+#include "platform/SdlSubsystem.h"
+
+#include <glm/vec2.hpp>
+
+#include <memory>
+#include <optional>
+
+struct SDL_Window;
+
+namespace lapfield {
+
+/// Both ways to make one throw a StartupError where there is no such context to be had.
+class GlWindow {
+public:
+    /// Needs no display.
+    [[nodiscard]] static GlWindow Offscreen(int width, int height);
+
+    /// Without a size, it has a phone's shape and is as large as the display allows.
+    [[nodiscard]] static GlWindow OnDisplay(std::optional<glm::ivec2> size);
+
+    [[nodiscard]] SDL_Window* Native() const { return window_.get(); }
+
+private:
+    GlWindow(std::optional<glm::ivec2> size, bool offscreen);
+
+    SdlSubsystem video_;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
+    std::unique_ptr<void, void (*)(void*)> context_;
+};
+
+} // namespace lapfield
