@@ -1,5 +1,9 @@
 #include "engine/templates/ComponentRegistry.h"
 
+#include "engine/effects/Animator.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/effects/TrailRenderer.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Billboard.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlowEffect.h"
@@ -17,7 +21,9 @@
 namespace lapfield {
 
 ComponentRegistry::ComponentRegistry() {
+    Add<Animator>();
     Add<Billboard>();
+    Add<BoxCollider>();
     Add<Button>();
     Add<Camera>();
     Add<Canvas>();
@@ -28,9 +34,11 @@ ComponentRegistry::ComponentRegistry() {
     Add<Image>();
     Add<InputBlocker>();
     Add<Lighting>();
+    Add<ParticleSystem>();
     Add<ScrollRect>();
     Add<SpriteRenderer>();
     Add<Text>();
+    Add<TrailRenderer>();
 }
 
 std::unique_ptr<Component> ComponentRegistry::Make(std::string_view className) const {

@@ -39,6 +39,10 @@ void Canvas::FitScreen() {
     Owner().SetPosition({0.0f, 0.0f, DEPTH});
 }
 
+float Canvas::Unit() {
+    return ScreenSize().x / WIDTH / PixelsPerWorldUnit();
+}
+
 Vec3 Canvas::ScreenToWorld(Vec2 screenPoint) {
     return {(screenPoint - ScreenSize() * 0.5f) / PixelsPerWorldUnit(), DEPTH};
 }

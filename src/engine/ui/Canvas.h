@@ -16,6 +16,9 @@ public:
 
     void FitScreen();
 
+    /// The world length of one canvas unit.
+    [[nodiscard]] static float Unit();
+
     /// Between screen pixels and world points on the canvas's plane.
     [[nodiscard]] static Vec3 ScreenToWorld(Vec2 screenPoint);
     [[nodiscard]] static Vec2 WorldToScreen(Vec3 worldPoint);
