@@ -13,6 +13,7 @@ void GridLayoutGroup::Load(Fields& fields) {
     fields.Read("columns", columns_);
     fields.Read("paddingTop", paddingTop_);
     fields.Read("shareWidth", shareWidth_);
+    fields.Read("fitHeight", fitHeight_);
     columns_ = std::max(columns_, 1);
 }
 
@@ -31,6 +32,10 @@ void GridLayoutGroup::Arrange() {
         cells[i]->Layout() = {.anchorMin = topCentre, .anchorMax = topCentre, .sizeDelta = size};
         cells[i]->SetAnchoredPosition({(static_cast<float>(i % columns_) - (inRow - 1.0f) * 0.5f) * pitch.x,
                                        -paddingTop_ - static_cast<float>(row) * pitch.y - size.y * 0.5f});
+    }
+    if (fitHeight_) {
+        const int rows = (count + columns_ - 1) / columns_;
+        Owner().Layout().sizeDelta.y = paddingTop_ + static_cast<float>(rows) * (cellSize.y + spacing.y);
     }
 }
 

@@ -20,6 +20,7 @@ private:
     int columns_ = 1;
     float paddingTop_ = 0.0f;
     bool shareWidth_ = false; ///< The cells of a row share the rectangle's width, as tabs do.
+    bool fitHeight_ = false;  ///< The grid's own rectangle grows and shrinks with its rows.
 };
 
 } // namespace lapfield
