@@ -3,6 +3,7 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "framework/core/CoDelegator.h"
 #include "world/parking/ParkPosProxy.h"
+#include "world/paths/Spliner.h"
 #include "world/scene/AdaptUI.h"
 #include "world/scene/RotateProxy.h"
 #include "world/scene/ScaleProxy.h"
@@ -16,6 +17,7 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<ParkPosSortProxy>();
     registry.Add<RotateProxy>();
     registry.Add<ScaleProxy>();
+    registry.Add<Splining::Spliner>();
     registry.Add<XRotateProxy>();
     registry.Add<ZRotateProxy>();
 }
