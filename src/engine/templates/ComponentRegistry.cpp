@@ -3,6 +3,8 @@
 #include "engine/effects/Animator.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/effects/TrailRenderer.h"
+#include "engine/models/MeshRenderer.h"
+#include "engine/models/Palette.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Billboard.h"
 #include "engine/render/Camera.h"
@@ -35,6 +37,8 @@ ComponentRegistry::ComponentRegistry() {
     Add<InputBlocker>();
     Add<Lighting>();
     Add<ParticleSystem>();
+    Add<MeshRenderer>();
+    Add<Palette>();
     Add<ScrollRect>();
     Add<SpriteRenderer>();
     Add<Text>();
