@@ -1,0 +1,54 @@
+#include "features/tutorial/TeachInfo.h"
+
+#include "economy/upgrades/BottomDataInfo.h"
+#include "engine/core/Time.h"
+#include "features/tutorial/RefTeach.h"
+#include "features/tutorial/TeachMgr.h"
+#include "framework/core/Send.h"
+#include "framework/storage/LocalSave.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace lapfield {
+
+TeachInfo::TeachInfo(const RefTeach& row, const BottomDataInfo* carData)
+    : carData_(carData), teachIndex_(row.TeachIndex), teachLevel_(std::max(row.Level, 0) - 1), teachTime_(row.Time),
+      curTime_(std::max(0.0f, LocalSave::GetFloat(SaveKey(), 0.0f))), doneKey_(row.Des) {}
+
+bool TeachInfo::IsEnoguhLevel() const {
+    return carData_ && carData_->DataLevel() >= teachLevel_;
+}
+
+bool TeachInfo::IsEqualLevel() const {
+    return carData_ && carData_->DataLevel() == teachLevel_;
+}
+
+bool TeachInfo::IsShowGuide() const {
+    return teachIndex_ == TeachMgr::Instance().TeachIndex() && CanShow();
+}
+
+bool TeachInfo::HasTeach() const {
+    return LocalSave::GetBool(doneKey_, false);
+}
+
+void TeachInfo::SetHasTeach(bool done) {
+    if (!doneKey_.empty())
+        LocalSave::SetBool(doneKey_, done);
+}
+
+void TeachInfo::Update() {
+    if (curTime_ >= teachTime_ || !IsEnoguhLevel())
+        return;
+    curTime_ += Time::DELTA;
+    LocalSave::SetFloat(SaveKey(), curTime_);
+    if (teachTime_ <= curTime_)
+        Send::SendMsg(SendType::CanShowTeach, this);
+}
+
+std::string TeachInfo::SaveKey() const {
+    return fmt::format("Teach_Cut_Down_{}", teachIndex_);
+}
+
+} // namespace lapfield
