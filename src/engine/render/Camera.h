@@ -26,7 +26,7 @@ public:
 
     Layer layer = Layer::Scene;
     float fieldOfView = 60.0f; ///< Vertical.
-    float nearClip = 5.0f;
+    float nearClip = 1.0f;
     float farClip = 1000.0f;
     Color background{0.76f, 0.93f, 1.0f};
 

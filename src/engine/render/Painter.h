@@ -57,6 +57,14 @@ public:
 
     /// A convex shape of the interface, textured from the atlas or plain.
     virtual void DrawShape(std::span<const ShapeCorner> corners, Color color, bool textured) = 0;
+    void DrawRect(const Rect& rect, const Rect& uv, Color color, bool textured = true) {
+        const ShapeCorner corners[] = {{rect.min, uv.min},
+                                       {{rect.min.x, rect.max.y}, {uv.min.x, uv.max.y}},
+                                       {rect.max, uv.max},
+                                       {{rect.max.x, rect.min.y}, {uv.max.x, uv.min.y}}};
+        DrawShape(corners, color, textured);
+    }
+
     [[nodiscard]] virtual Atlas& GetAtlas() const = 0;
 
     /// The pixels to rasterise for one of the object's units. Exact for an unscaled object on the canvas; otherwise

@@ -61,6 +61,7 @@ std::shared_ptr<Sprite> Sprite::Load(Assets& assets, std::string_view path) {
     auto sprite = std::make_shared<Sprite>();
     sprite->name = path.substr(path.rfind('/') + 1);
     sprite->svg = std::move(*svg);
+    sprite->digest = StringHash()(sprite->svg);
     if (ReadMeasures(*sprite))
         return sprite;
     Log::Error("{}.svg: expected a whole <svg> element with a width, a height and a border that fits them", path);

@@ -19,7 +19,8 @@ struct Sprite {
 
     std::string name; ///< Without its folder.
     std::string svg;
-    Vec2 size{1.0f}; ///< Canvas units.
+    std::size_t digest = 0; ///< Of the drawing, to find its pictures in the atlas.
+    Vec2 size{1.0f};        ///< Canvas units.
 
     /// What nine-slicing leaves unstretched: at the left and bottom, and at the right and top.
     Vec2 borderMin{0.0f};

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "engine/core/Math.h"
 #include "engine/render/Drawable.h"
 
 namespace lapfield {
@@ -31,6 +32,8 @@ protected:
     void Load(Fields& fields) override;
 
 private:
+    void DrawWhole(Painter& painter, Rect rect, float fraction) const;
+
     const Sprite* sprite_ = nullptr;
 };
 

@@ -10,7 +10,7 @@
 namespace lapfield {
 
 struct Sprite;
-struct TextLayout;
+class TextLayout;
 
 enum class Align { Left, Centre, Right };
 enum class VerticalAlign { Top, Centre, Bottom };

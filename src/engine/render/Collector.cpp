@@ -1,0 +1,254 @@
+#include "engine/render/Collector.h"
+
+#include "engine/render/Atlas.h"
+#include "engine/render/Mesh.h"
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+
+namespace lapfield {
+namespace {
+
+constexpr float MIN_BRUSH_PIXELS = 16.0f;
+constexpr float MAX_BRUSH_PIXELS = 512.0f;
+constexpr float STRIP_PIXELS = 128.0f;
+
+/// The range of Resolution, in half octaves from the canvas's own, and how far a picture is enlarged before the next
+/// step is taken. The slack lets a window overshoot as it pops without being rasterised again.
+constexpr float MIN_RESOLUTION_STEP = -16.0f;
+constexpr float MAX_RESOLUTION_STEP = 16.0f;
+constexpr float RESOLUTION_SLACK = 0.4f;
+
+/// A plain shape that covers this much of the screen is worth a draw call of its own, to be spared the texture.
+constexpr float LARGE_SHAPE = 0.2f;
+
+/// Unlike std::clamp, this turns NaN into `low`.
+float Limit(float value, float low, float high) {
+    return value > low ? std::min(value, high) : low;
+}
+
+std::uint8_t ToByte(float channel) {
+    return static_cast<std::uint8_t>(Limit(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+std::array<std::uint8_t, 4> Premultiply(Color color, float groupAlpha, Blend blend) {
+    const float alpha = Limit(color.a * groupAlpha, 0.0f, 1.0f);
+    const auto channel = [alpha](float value) { return ToByte(std::min(value, 1.0f) * alpha); };
+    return {channel(color.r), channel(color.g), channel(color.b), ToByte(blend == Blend::Additive ? 0.0f : alpha)};
+}
+
+/// One bit for each side of the view that the point lies beyond.
+int Outside(const Vec4& point) {
+    return int{point.x < -point.w} | int{point.x > point.w} << 1 | int{point.y < -point.w} << 2 |
+           int{point.y > point.w} << 3;
+}
+
+bool IsOffScreen(const Mesh& mesh, const Mat4& toClip) {
+    int outside = ~0;
+    for (int i = 0; i < 8 && outside != 0; ++i) {
+        const Vec3 corner = glm::mix(mesh.Min(), mesh.Max(), glm::bvec3(i & 1, i & 2, i & 4));
+        outside &= Outside(toClip * Vec4(corner, 1.0f));
+    }
+    return outside != 0;
+}
+
+/// Gives the corners of one mesh their colours.
+class Shader {
+public:
+    Shader(const Material& material, const Light& light, const Mat4& worldToLocal, float alpha)
+        : material_(material), light_(light), color_(material.color * material.tint), alpha_(alpha),
+          normalToWorld_(glm::transpose(glm::mat3(worldToLocal))), toSun_(-glm::normalize(light.direction)) {}
+
+    [[nodiscard]] bool IsSolid() const { return material_.blend == Blend::Opaque && alpha_ >= 1.0f; }
+
+    [[nodiscard]] Color LightOn(Vec3 localNormal) const {
+        const float sun = Limit(glm::dot(glm::normalize(normalToWorld_ * localNormal), toSun_), 0.0f, 1.0f);
+        return {light_.ambient.r + light_.sun.r * sun, light_.ambient.g + light_.sun.g * sun,
+                light_.ambient.b + light_.sun.b * sun};
+    }
+
+    [[nodiscard]] std::array<std::uint8_t, 4> Shade(const MeshVertex& corner, Color light) const {
+        const float emissive = material_.lit ? corner.emissive : 1.0f;
+        const Color color = corner.color * color_ * (emissive > 0.0f ? Color::Mix(light, {}, emissive) : light);
+        if (IsSolid())
+            return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(emissive)};
+        return Premultiply(color, alpha_, material_.blend);
+    }
+
+private:
+    const Material& material_;
+    const Light& light_;
+    Color color_;
+    float alpha_;
+    glm::mat3 normalToWorld_;
+    Vec3 toSun_;
+};
+
+} // namespace
+
+Collector::Collector(DrawList& list, Atlas& atlas, Vec2 screenSize)
+    : list_(list), atlas_(atlas), screenSize_(screenSize) {
+    vertices_.reserve(list.vertices.capacity());
+}
+
+void Collector::MoveTo(const Placement& placement, const Viewpoint& viewpoint) {
+    placement_ = &placement;
+    viewpoint_ = &viewpoint;
+    localToClip_ = viewpoint.projection * placement.matrix;
+
+    const auto isUnit = [this](int axis, Vec2 unit) {
+        return glm::distance(Vec2(localToClip_[axis]) * screenSize_ * 0.5f * Canvas::WIDTH / screenSize_.x, unit) <
+               1e-3f;
+    };
+    pixelAligned_ = placement.onInterface && isUnit(0, {1.0f, 0.0f}) && isUnit(1, {0.0f, 1.0f});
+}
+
+void Collector::Finish() {
+    std::ranges::stable_sort(pieces_, {},
+                             [](const Piece& piece) { return std::tuple(piece.stage, piece.order, -piece.distance); });
+    list_.vertices.clear();
+    list_.scene.clear();
+    list_.overlay.clear();
+    for (const auto& [stage, order, distance, batch] : pieces_) {
+        std::vector<Batch>& batches = stage < Stage::Label ? list_.scene : list_.overlay;
+        if (batches.empty() || batches.back().state != batch.state)
+            batches.push_back({batch.state, static_cast<int>(list_.vertices.size()), 0});
+        batches.back().count += batch.count;
+        const auto first = vertices_.begin() + batch.first;
+        list_.vertices.insert(list_.vertices.end(), first, first + batch.count);
+    }
+}
+
+void Collector::DrawMesh(const Mesh& mesh, const Material& material) {
+    if (IsOffScreen(mesh, localToClip_) || glm::determinant(Matrix()) == 0.0f)
+        return;
+    const Mat4 worldToLocal = glm::inverse(Matrix());
+    const Vec4 eye = worldToLocal * viewpoint_->eye;
+    const Shader shader(material, viewpoint_->light, worldToLocal, Alpha());
+    const Vec2 white = atlas_.WhiteTexel();
+    for (const Triangle& triangle : mesh.Triangles()) {
+        if (glm::dot(triangle.normal, Vec3(eye) - triangle.corners[0].position * eye.w) <= 0.0f)
+            continue;
+        const Color light = shader.LightOn(triangle.normal);
+        const auto vertex = [&](const MeshVertex& corner) {
+            return Vertex{localToClip_ * Vec4(corner.position, 1.0f), white, shader.Shade(corner, light)};
+        };
+        AddTriangle(vertex(triangle.corners[0]), vertex(triangle.corners[1]), vertex(triangle.corners[2]));
+    }
+    // See-through meshes count as textured so that they share batches with the particles sorted between them.
+    const bool solid = shader.IsSolid();
+    EndPiece(solid ? Surface::Solid : Surface::SeeThrough, !solid, material.order,
+             TransformPoint(Matrix(), (mesh.Min() + mesh.Max()) * 0.5f));
+}
+
+void Collector::DrawQuad(Vec3 centre, Vec3 right, Vec3 up, Color color, const Brush& brush) {
+    const std::optional<Rect> uv = Picture(brush, 2.0f * PixelLength(centre, right));
+    if (!uv)
+        return;
+    const auto bytes = Premultiply(color, Alpha(), brush.blend);
+    AddQuad(
+        {Project(centre - right - up), uv->min, bytes}, {Project(centre - right + up), {uv->min.x, uv->max.y}, bytes},
+        {Project(centre + right + up), uv->max, bytes}, {Project(centre + right - up), {uv->max.x, uv->min.y}, bytes});
+    EndPiece(placement_->onInterface ? Surface::Flat : Surface::SeeThrough, true, brush.order, centre);
+}
+
+void Collector::DrawStrip(std::span<const StripPoint> points, const Brush& brush) {
+    const std::optional<Rect> uv = Picture(brush, STRIP_PIXELS);
+    if (!uv || points.empty())
+        return;
+    const auto section = [&](const StripPoint& point) {
+        const auto bytes = Premultiply(point.color, Alpha(), brush.blend);
+        const float u = glm::mix(uv->min.x, uv->max.x, Limit(point.u, 0.0f, 1.0f));
+        return std::pair<Vertex, Vertex>({Project(point.left), {u, uv->max.y}, bytes},
+                                         {Project(point.right), {u, uv->min.y}, bytes});
+    };
+    auto from = section(points.front());
+    for (const StripPoint& point : points.subspan(1)) {
+        const auto to = section(point);
+        AddQuad(from.first, to.first, to.second, from.second);
+        from = to;
+    }
+    EndPiece(placement_->onInterface ? Surface::Flat : Surface::SeeThrough, true, brush.order,
+             points[points.size() / 2].left);
+}
+
+void Collector::DrawShape(std::span<const ShapeCorner> corners, Color color, bool textured) {
+    const auto bytes = Premultiply(color, Alpha(), Blend::Transparent);
+    if (corners.size() < 3 || bytes[3] == 0)
+        return;
+    const auto vertex = [&](std::size_t i) {
+        return Vertex{localToClip_ * Vec4(corners[i].position, 0.0f, 1.0f),
+                      textured ? corners[i].uv : atlas_.WhiteTexel(), bytes};
+    };
+    for (std::size_t i = 2; i < corners.size(); ++i)
+        AddTriangle(vertex(0), vertex(i - 1), vertex(i));
+
+    const Vec2 span = (ToPixels(vertex(2).position) - ToPixels(vertex(0).position)) / screenSize_;
+    const bool onTop = placement_->onInterface || placement_->onBillboard;
+    EndPiece(onTop ? Surface::Flat : Surface::SeeThrough, textured || std::abs(span.x * span.y) < LARGE_SHAPE, 0,
+             placement_->groupOrigin.value_or(Vec3(Matrix()[3])));
+}
+
+float Collector::Resolution() const {
+    const Vec3 origin(Matrix()[3]);
+    const float actual = std::max(PixelLength(origin, Vec3(Matrix()[0])), PixelLength(origin, Vec3(Matrix()[1])));
+    const float ofCanvas = screenSize_.x / Canvas::WIDTH;
+    const float step = std::ceil(2.0f * std::log2(actual / ofCanvas) - RESOLUTION_SLACK);
+    return ofCanvas * std::exp2(Limit(step, MIN_RESOLUTION_STEP, MAX_RESOLUTION_STEP) * 0.5f);
+}
+
+Vec2 Collector::Snap(Vec2 localPoint) const {
+    if (!pixelAligned_)
+        return localPoint;
+    // Layouts often put an edge on the very middle of a pixel, where rounding errors would pick the side.
+    const Vec2 pixel = ToPixels(localToClip_ * Vec4(localPoint, 0.0f, 1.0f));
+    return localPoint + (glm::floor(pixel + 0.51f) - pixel) * Canvas::WIDTH / screenSize_.x;
+}
+
+Vec2 Collector::ToPixels(Vec4 clipPoint) const {
+    return (Vec2(clipPoint) / clipPoint.w + 1.0f) * 0.5f * screenSize_;
+}
+
+float Collector::PixelLength(Vec3 worldPoint, Vec3 length) const {
+    const Vec3 end = worldPoint + CameraRight() * glm::length(length);
+    return glm::distance(ToPixels(Project(worldPoint)), ToPixels(Project(end)));
+}
+
+std::optional<Rect> Collector::Picture(const Brush& brush, float pixelsWide) const {
+    if (!brush.sprite)
+        return Rect{atlas_.WhiteTexel(), atlas_.WhiteTexel()};
+    const float powerOfTwo = std::exp2(std::ceil(std::log2(Limit(pixelsWide, MIN_BRUSH_PIXELS, MAX_BRUSH_PIXELS))));
+    return atlas_.SpritePicture(*brush.sprite, powerOfTwo);
+}
+
+void Collector::AddTriangle(const Vertex& a, const Vertex& b, const Vertex& c) {
+    if ((Outside(a.position) & Outside(b.position) & Outside(c.position)) != 0)
+        return;
+    vertices_.push_back(a);
+    vertices_.push_back(b);
+    vertices_.push_back(c);
+}
+
+void Collector::AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
+    AddTriangle(a, b, c);
+    AddTriangle(a, c, d);
+}
+
+void Collector::EndPiece(Surface surface, bool textured, int order, Vec3 centre) {
+    const auto first = static_cast<int>(std::exchange(pieceStart_, vertices_.size()));
+    const Batch batch{{surface, textured, placement_->clip}, first, static_cast<int>(pieceStart_) - first};
+    if (batch.count == 0)
+        return;
+    if (placement_->onCanvas) {
+        pieces_.push_back({Stage::Canvas, 0, 0.0f, batch});
+    } else if (placement_->onInterface) {
+        pieces_.push_back({Stage::OverCanvas, order, 0.0f, batch});
+    } else if (surface == Surface::Solid) {
+        pieces_.push_back({Stage::Solid, 0, 0.0f, batch});
+    } else {
+        const float distance = Limit(Project(centre).w, 0.0f, std::numeric_limits<float>::max());
+        pieces_.push_back({surface == Surface::Flat ? Stage::Label : Stage::SeeThrough, order, distance, batch});
+    }
+}
+
+} // namespace lapfield

@@ -1,0 +1,90 @@
+// The Painter behind a draw list: it lights, projects and culls what is drawn, and then sorts it into batches.
+#pragma once
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/Painter.h"
+
+namespace lapfield {
+
+/// A camera as one frame sees it.
+struct Viewpoint {
+    Mat4 projection{1.0f};
+    Quat rotation = NO_ROTATION;
+
+    /// With w = 1, the camera's position; with w = 0, the direction towards an orthographic camera.
+    Vec4 eye{0.0f, 0.0f, -1.0f, 0.0f};
+    Light light;
+};
+
+/// What an object's place in the tree means for drawing it.
+struct Placement {
+    Mat4 matrix{1.0f};
+    float alpha = 1.0f;
+    Rect clip;
+    bool onInterface = false;
+    bool onCanvas = false;
+    bool onBillboard = false;
+
+    /// Of the outermost billboard or rectangle above. Its images and texts sort as one, and so keep their order.
+    std::optional<Vec3> groupOrigin;
+};
+
+class Collector : public Painter {
+public:
+    /// The list is filled by Finish.
+    Collector(DrawList& list, Atlas& atlas, Vec2 screenSize);
+
+    /// Both must last until the next call.
+    void MoveTo(const Placement& placement, const Viewpoint& viewpoint);
+    void Finish();
+
+    [[nodiscard]] const Mat4& Matrix() const override { return placement_->matrix; }
+    [[nodiscard]] float Alpha() const override { return placement_->alpha; }
+    [[nodiscard]] Vec3 CameraRight() const override { return viewpoint_->rotation * RIGHT; }
+    [[nodiscard]] Vec3 CameraUp() const override { return viewpoint_->rotation * UP; }
+    [[nodiscard]] Vec3 CameraForward() const override { return viewpoint_->rotation * FORWARD; }
+    void DrawMesh(const Mesh& mesh, const Material& material) override;
+    void DrawQuad(Vec3 centre, Vec3 right, Vec3 up, Color color, const Brush& brush) override;
+    void DrawStrip(std::span<const StripPoint> points, const Brush& brush) override;
+    void DrawShape(std::span<const ShapeCorner> corners, Color color, bool textured) override;
+    [[nodiscard]] Atlas& GetAtlas() const override { return atlas_; }
+    [[nodiscard]] float Resolution() const override;
+    [[nodiscard]] Vec2 Snap(Vec2 localPoint) const override;
+
+private:
+    enum class Stage { Solid, SeeThrough, Label, Canvas, OverCanvas };
+
+    struct Piece {
+        Stage stage;
+        int order;
+        float distance;
+        Batch batch;
+    };
+
+    [[nodiscard]] Vec4 Project(Vec3 worldPoint) const { return viewpoint_->projection * Vec4(worldPoint, 1.0f); }
+    [[nodiscard]] Vec2 ToPixels(Vec4 clipPoint) const;
+
+    /// How many pixels a length at that point covers when it faces the camera.
+    [[nodiscard]] float PixelLength(Vec3 worldPoint, Vec3 length) const;
+    [[nodiscard]] std::optional<Rect> Picture(const Brush& brush, float pixelsWide) const;
+
+    void AddTriangle(const Vertex& a, const Vertex& b, const Vertex& c);
+    void AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
+
+    /// Makes one piece of the triangles added since the last.
+    void EndPiece(Surface surface, bool textured, int order, Vec3 centre);
+
+    DrawList& list_;
+    Atlas& atlas_;
+    Vec2 screenSize_;
+    const Placement* placement_ = nullptr;
+    const Viewpoint* viewpoint_ = nullptr;
+    Mat4 localToClip_{1.0f};
+    bool pixelAligned_ = false;
+    std::vector<Vertex> vertices_;
+    std::size_t pieceStart_ = 0;
+    std::vector<Piece> pieces_;
+};
+
+} // namespace lapfield

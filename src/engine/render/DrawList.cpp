@@ -1,0 +1,132 @@
+#include "engine/render/DrawList.h"
+
+#include "engine/Engine.h"
+#include "engine/render/Billboard.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Collector.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/GlowEffect.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ScrollRect.h"
+
+namespace lapfield {
+namespace {
+
+constexpr Color NO_SCENE_BACKGROUND{0.0f, 0.0f, 0.0f};
+
+template <class T>
+T* Live(const Object& object) {
+    T* component = object.Get<T>();
+    return component && component->IsLive() ? component : nullptr;
+}
+
+bool IsOnInterface(const Object& object, bool parentIs) {
+    return object.OwnLayer() == Layer::Inherit ? parentIs : object.OwnLayer() == Layer::UI;
+}
+
+class Walk {
+public:
+    explicit Walk(Collector& collector) : collector_(collector) {
+        interface_.projection = Camera::InterfaceProjection();
+        Survey(Engine::Get().GetScene().Root(), false);
+        if (!camera_)
+            return;
+        scene_.projection = camera_->ViewProjection();
+        scene_.rotation = camera_->Owner().Rotation();
+        scene_.eye = Vec4(camera_->Owner().Position(), 1.0f);
+    }
+
+    [[nodiscard]] const Camera* SceneCamera() const { return camera_; }
+
+    void Draw(const Object& object, const Placement& parent) {
+        if (!object.IsShown())
+            return;
+        Placement placement = Place(object, parent);
+        if (placement.alpha <= 0.0f)
+            return;
+        if (placement.onInterface || camera_)
+            DrawComponents(object, placement);
+        if (object.HasRect() && object.Get<ScrollRect>()) {
+            const Rect view = Canvas::ScreenRect(object);
+            placement.clip = {glm::clamp(view.min, parent.clip.min, parent.clip.max),
+                              glm::clamp(view.max, parent.clip.min, parent.clip.max)};
+        }
+        for (int i = 0; i < object.ChildCount(); ++i)
+            Draw(object.Child(i), placement);
+    }
+
+private:
+    /// Finds the camera and the lights, which may stand anywhere in the tree.
+    void Survey(const Object& object, bool parentOnInterface) {
+        if (!object.IsShown())
+            return;
+        const bool onInterface = IsOnInterface(object, parentOnInterface);
+        if (const auto* lighting = Live<Lighting>(object))
+            (onInterface ? interface_ : scene_).light = lighting->light;
+        const auto* camera = Live<Camera>(object);
+        if (camera && camera->layer != Layer::UI && (!camera_ || camera->priority >= camera_->priority))
+            camera_ = camera;
+        for (int i = 0; i < object.ChildCount(); ++i)
+            Survey(object.Child(i), onInterface);
+    }
+
+    [[nodiscard]] const Viewpoint& ViewpointOf(const Placement& placement) const {
+        return placement.onInterface ? interface_ : scene_;
+    }
+
+    [[nodiscard]] Placement Place(const Object& object, const Placement& parent) const {
+        Placement placement = parent;
+        placement.matrix = parent.matrix * object.LocalMatrix();
+        placement.onInterface = IsOnInterface(object, parent.onInterface);
+        if (object.HasRect() && object.Get<Canvas>())
+            placement.onInterface = placement.onCanvas = true;
+        placement.onCanvas = placement.onCanvas && placement.onInterface;
+        if (const auto* group = Live<CanvasGroup>(object))
+            placement.alpha *= group->alpha;
+
+        const Vec3 origin(placement.matrix[3]);
+        if (Live<Billboard>(object)) {
+            placement.matrix = ComposeMatrix(origin, ViewpointOf(placement).rotation, object.WorldScale());
+            placement.onBillboard = true;
+        }
+        if (!placement.groupOrigin && (placement.onBillboard || object.HasRect()))
+            placement.groupOrigin = origin;
+        return placement;
+    }
+
+    void DrawComponents(const Object& object, const Placement& placement) {
+        for (const auto& component : object.Components()) {
+            auto* drawable = dynamic_cast<Drawable*>(component.get());
+            if (!drawable || !drawable->IsLive())
+                continue;
+            collector_.MoveTo(placement, ViewpointOf(placement));
+            drawable->Draw(collector_);
+        }
+    }
+
+    Collector& collector_;
+    const Camera* camera_ = nullptr;
+    Viewpoint scene_;
+    Viewpoint interface_;
+};
+
+} // namespace
+
+void DrawList::Build(Atlas& atlas) {
+    Canvas::UpdateLayout();
+    Placement screen;
+    screen.clip.max = {Engine::Get().ScreenWidth(), Engine::Get().ScreenHeight()};
+    Collector collector(*this, atlas, screen.clip.max);
+    Walk walk(collector);
+    walk.Draw(Engine::Get().GetScene().Root(), screen);
+    collector.Finish();
+
+    const Camera* camera = walk.SceneCamera();
+    const GlowEffect* effect = camera ? Live<GlowEffect>(camera->Owner()) : nullptr;
+    background = camera ? camera->background : NO_SCENE_BACKGROUND;
+    glow = effect ? effect->intensity : 0.0f;
+}
+
+} // namespace lapfield
