@@ -6,6 +6,8 @@
 
 namespace lapfield {
 
+struct Bitmap;
+
 /// Pixels of the window, from its bottom left.
 struct Viewport {
     int x = 0;
@@ -33,6 +35,9 @@ public:
 
     /// Draws a frame off screen and waits for it.
     FrameStats DrawOffscreen();
+
+    /// Draws a frame off screen and reads it back. Its alpha means nothing.
+    [[nodiscard]] Bitmap Capture();
 
     /// Draws a frame off screen and saves it. A failure is logged.
     [[nodiscard]] bool SavePng(const std::string& path);

@@ -1,0 +1,35 @@
+// A framebuffer to draw into.
+#pragma once
+
+#include "platform/graphics/Gl.h"
+
+#include <optional>
+
+namespace lapfield {
+
+enum class DepthBuffer { Without, With };
+
+class RenderTarget {
+public:
+    /// With one sample a pixel, the target can be read as a texture.
+    RenderTarget(int width, int height, DepthBuffer depth, int samples = 1);
+
+    [[nodiscard]] int Width() const { return width_; }
+    [[nodiscard]] int Height() const { return height_; }
+    [[nodiscard]] bool IsComplete() const { return complete_; }
+
+    void BindForDrawing() const;
+    void BindForReading() const { glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_.Get()); }
+    void BindAsTexture() const { texture_->Bind(); }
+
+private:
+    int width_;
+    int height_;
+    bool complete_ = false;
+    GlFramebuffer framebuffer_;
+    std::optional<Texture> texture_;
+    GlRenderbuffer samples_;
+    GlRenderbuffer depth_;
+};
+
+} // namespace lapfield

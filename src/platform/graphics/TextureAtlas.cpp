@@ -1,0 +1,156 @@
+#include "platform/graphics/TextureAtlas.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/Sprite.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace lapfield {
+namespace {
+
+constexpr int FIRST_SIDE = 2048;
+constexpr int LARGEST_SIDE = 4096;
+
+/// An atlas that fills up again within this many frames is too small, and not just littered with old pictures.
+constexpr int SHORT_LIFE = 600;
+constexpr float MIN_DETAIL = 0.125f;
+
+/// The margin, and one more texel for the filter to reach into.
+constexpr int PADDING = static_cast<int>(Atlas::MARGIN) + 1;
+constexpr int SHELF_STEP = 8;
+constexpr float MAX_SPRITE_PIXELS = 1536.0f;
+
+/// Small letters are rasterised at up to twice their size, so that they stay sharp and evenly spaced wherever they fall
+/// between pixels. The sizes form a ladder, which lets labels that shrank differently share their letters.
+constexpr float OVERSAMPLING = 2.0f;
+constexpr float OVERSAMPLED_UP_TO = 112.0f;
+constexpr float GLYPH_SIZES_PER_OCTAVE = 4.0f;
+constexpr float MIN_GLYPH_PIXELS = 16.0f;
+constexpr float MAX_GLYPH_PIXELS = 384.0f;
+constexpr float OUTLINE_STEPS_PER_EM = 100.0f;
+constexpr float MAX_OUTLINE_EMS = 0.5f;
+
+int GlyphSize(float pixelsPerEm) {
+    const float wanted = std::min(pixelsPerEm * OVERSAMPLING, std::max(pixelsPerEm * 1.3f, OVERSAMPLED_UP_TO));
+    const float rung =
+        std::floor(std::log2(std::clamp(wanted, MIN_GLYPH_PIXELS, MAX_GLYPH_PIXELS)) * GLYPH_SIZES_PER_OCTAVE);
+    return static_cast<int>(std::exp2(rung / GLYPH_SIZES_PER_OCTAVE));
+}
+
+} // namespace
+
+TextureAtlas::TextureAtlas() {
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide_);
+    maxSide_ = std::min(maxSide_, LARGEST_SIDE);
+    Reset(FIRST_SIDE);
+}
+
+bool TextureAtlas::MakeRoom() {
+    if (!overflowed_) {
+        listsSinceReset_ = std::min(listsSinceReset_ + 1, SHORT_LIFE);
+        return false;
+    }
+    const bool grows = listsSinceReset_ < SHORT_LIFE && side_ < maxSide_;
+    if (listsSinceReset_ > 0)
+        detail_ = 1.0f;
+    else if (!grows && detail_ <= MIN_DETAIL)
+        return false;
+    else if (!grows)
+        detail_ *= 0.5f;
+    Reset(grows ? maxSide_ : side_);
+    return true;
+}
+
+std::optional<Rect> TextureAtlas::SpritePicture(const Sprite& sprite, float pixelsWide) {
+    if (!(pixelsWide > 0.0f))
+        return std::nullopt;
+    const float widest = MAX_SPRITE_PIXELS * std::min(sprite.size.x / sprite.size.y, 1.0f);
+    const int width = std::max(static_cast<int>(std::lround(std::min(pixelsWide, widest) * detail_)), 1);
+    const auto [entry, isNew] = sprites_.try_emplace({sprite.digest, width});
+    if (isNew)
+        entry->second = AddSprite(sprite, width);
+    return entry->second;
+}
+
+std::optional<GlyphPicture> TextureAtlas::Glyph(char32_t letter, float pixelsPerEm, float outlineEms) {
+    if (!(pixelsPerEm > 0.0f && outlineEms >= 0.0f))
+        return std::nullopt;
+    const int size = GlyphSize(pixelsPerEm * detail_);
+    const float outline = std::round(std::min(outlineEms, MAX_OUTLINE_EMS) * OUTLINE_STEPS_PER_EM);
+    const auto [entry, isNew] = glyphs_.try_emplace({letter, size, static_cast<int>(outline)});
+    if (isNew)
+        entry->second = AddGlyph(letter, size, outline / OUTLINE_STEPS_PER_EM);
+    return entry->second;
+}
+
+void TextureAtlas::Reset(int side) {
+    if (std::exchange(side_, side) != side)
+        texture_.emplace(side, side);
+    shelves_.clear();
+    sprites_.clear();
+    glyphs_.clear();
+    overflowed_ = false;
+    listsSinceReset_ = 0;
+
+    Bitmap white(4, 4);
+    std::ranges::fill(white.pixels, Pixel{255, 255, 255, 255});
+    white_ = Add(white).value_or(Rect()).Centre();
+}
+
+TextureAtlas::Shelf* TextureAtlas::ShelfFor(int width, int height) {
+    for (Shelf& shelf : shelves_) {
+        const bool snug = height <= shelf.height && shelf.height <= height * 3 / 2 + SHELF_STEP;
+        if (snug && shelf.used + width <= side_)
+            return &shelf;
+    }
+    const int bottom = shelves_.empty() ? 0 : shelves_.back().bottom + shelves_.back().height;
+    const int shelfHeight = (height + SHELF_STEP - 1) / SHELF_STEP * SHELF_STEP;
+    if (width > side_ || bottom + shelfHeight > side_)
+        return nullptr;
+    return &shelves_.emplace_back(Shelf{bottom, shelfHeight, 0});
+}
+
+std::optional<Rect> TextureAtlas::Add(const Bitmap& bitmap) {
+    // The padding is uploaded with the picture, so the texture never needs clearing.
+    Bitmap padded = bitmap.Cut(-PADDING, -PADDING, bitmap.width + 2 * PADDING, bitmap.height + 2 * PADDING);
+    Shelf* shelf = ShelfFor(padded.width, padded.height);
+    if (!shelf) {
+        overflowed_ = true;
+        return std::nullopt;
+    }
+    const int left = std::exchange(shelf->used, shelf->used + padded.width);
+    padded.TurnUpsideDown();
+    Bind();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, left, shelf->bottom, padded.width, padded.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    padded.pixels.data());
+    const Vec2 corner(left + PADDING, shelf->bottom + PADDING);
+    return Rect{corner, corner + Vec2(bitmap.width, bitmap.height)};
+}
+
+std::optional<Rect> TextureAtlas::AddSprite(const Sprite& sprite, int width) {
+    if (overflowed_)
+        return std::nullopt;
+    const std::optional<Bitmap> bitmap = Bitmap::FromSvg(sprite.svg, width);
+    if (!bitmap) {
+        if (unreadable_.insert(sprite.digest).second)
+            Log::Error("The sprite \"{}\" cannot be drawn", sprite.name);
+        return std::nullopt;
+    }
+    // The rasteriser rounds its size up, which would add a clear row or column.
+    const auto height = static_cast<int>(std::lround(static_cast<float>(width) * sprite.size.y / sprite.size.x));
+    return Add(bitmap->Cut(0, 0, width, std::clamp(height, 1, bitmap->height)));
+}
+
+std::optional<GlyphPicture> TextureAtlas::AddGlyph(char32_t letter, int size, float outlineEms) {
+    const std::optional<GlyphBitmap> glyph = overflowed_ ? std::nullopt : typeface_.Rasterise(letter, size, outlineEms);
+    const std::optional<Rect> ink = glyph ? Add(glyph->bitmap) : std::nullopt;
+    if (!ink)
+        return std::nullopt;
+    const Rect uv{ink->min - MARGIN, ink->max + MARGIN};
+    const Vec2 corner = Vec2(glyph->left, glyph->top - glyph->bitmap.height) - MARGIN;
+    const auto em = static_cast<float>(size);
+    return GlyphPicture{uv, {corner / em, (corner + uv.Size()) / em}};
+}
+
+} // namespace lapfield
