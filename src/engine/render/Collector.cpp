@@ -91,16 +91,16 @@ Collector::Collector(DrawList& list, Atlas& atlas, Vec2 screenSize)
     vertices_.reserve(list.vertices.capacity());
 }
 
-void Collector::MoveTo(const Placement& placement, const Viewpoint& viewpoint) {
-    placement_ = &placement;
+void Collector::MoveTo(const DrawContext& context, const Viewpoint& viewpoint) {
+    context_ = &context;
     viewpoint_ = &viewpoint;
-    localToClip_ = viewpoint.projection * placement.matrix;
+    localToClip_ = viewpoint.projection * context.matrix;
 
     const auto isUnit = [this](int axis, Vec2 unit) {
         return glm::distance(Vec2(localToClip_[axis]) * screenSize_ * 0.5f * Canvas::WIDTH / screenSize_.x, unit) <
                1e-3f;
     };
-    pixelAligned_ = placement.onInterface && isUnit(0, {1.0f, 0.0f}) && isUnit(1, {0.0f, 1.0f});
+    pixelAligned_ = context.onInterface && isUnit(0, {1.0f, 0.0f}) && isUnit(1, {0.0f, 1.0f});
 }
 
 void Collector::Finish() {
@@ -149,7 +149,7 @@ void Collector::DrawQuad(Vec3 centre, Vec3 right, Vec3 up, Color color, const Br
     AddQuad(
         {Project(centre - right - up), uv->min, bytes}, {Project(centre - right + up), {uv->min.x, uv->max.y}, bytes},
         {Project(centre + right + up), uv->max, bytes}, {Project(centre + right - up), {uv->max.x, uv->min.y}, bytes});
-    EndPiece(placement_->onInterface ? Surface::Flat : Surface::SeeThrough, true, brush.order, centre);
+    EndPiece(context_->onInterface ? Surface::Flat : Surface::SeeThrough, true, brush.order, centre);
 }
 
 void Collector::DrawStrip(std::span<const StripPoint> points, const Brush& brush) {
@@ -168,7 +168,7 @@ void Collector::DrawStrip(std::span<const StripPoint> points, const Brush& brush
         AddQuad(from.first, to.first, to.second, from.second);
         from = to;
     }
-    EndPiece(placement_->onInterface ? Surface::Flat : Surface::SeeThrough, true, brush.order,
+    EndPiece(context_->onInterface ? Surface::Flat : Surface::SeeThrough, true, brush.order,
              points[points.size() / 2].left);
 }
 
@@ -184,9 +184,9 @@ void Collector::DrawShape(std::span<const ShapeCorner> corners, Color color, boo
         AddTriangle(vertex(0), vertex(i - 1), vertex(i));
 
     const Vec2 span = (ToPixels(vertex(2).position) - ToPixels(vertex(0).position)) / screenSize_;
-    const bool onTop = placement_->onInterface || placement_->onBillboard;
+    const bool onTop = context_->onInterface || context_->onBillboard;
     EndPiece(onTop ? Surface::Flat : Surface::SeeThrough, textured || std::abs(span.x * span.y) < LARGE_SHAPE, 0,
-             placement_->groupOrigin.value_or(Vec3(Matrix()[3])));
+             context_->groupOrigin.value_or(Vec3(Matrix()[3])));
 }
 
 float Collector::Resolution() const {
@@ -236,12 +236,12 @@ void Collector::AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const
 
 void Collector::EndPiece(Surface surface, bool textured, int order, Vec3 centre) {
     const auto first = static_cast<int>(std::exchange(pieceStart_, vertices_.size()));
-    const Batch batch{{surface, textured, placement_->clip}, first, static_cast<int>(pieceStart_) - first};
+    const Batch batch{{surface, textured, context_->clip}, first, static_cast<int>(pieceStart_) - first};
     if (batch.count == 0)
         return;
-    if (placement_->onCanvas) {
+    if (context_->onCanvas) {
         pieces_.push_back({Stage::Canvas, 0, 0.0f, batch});
-    } else if (placement_->onInterface) {
+    } else if (context_->onInterface) {
         pieces_.push_back({Stage::OverCanvas, order, 0.0f, batch});
     } else if (surface == Surface::Solid) {
         pieces_.push_back({Stage::Solid, 0, 0.0f, batch});

@@ -18,7 +18,7 @@ struct Viewpoint {
 };
 
 /// What an object's place in the tree means for drawing it.
-struct Placement {
+struct DrawContext {
     Mat4 matrix{1.0f};
     float alpha = 1.0f;
     Rect clip;
@@ -36,11 +36,11 @@ public:
     Collector(DrawList& list, Atlas& atlas, Vec2 screenSize);
 
     /// Both must last until the next call.
-    void MoveTo(const Placement& placement, const Viewpoint& viewpoint);
+    void MoveTo(const DrawContext& context, const Viewpoint& viewpoint);
     void Finish();
 
-    [[nodiscard]] const Mat4& Matrix() const override { return placement_->matrix; }
-    [[nodiscard]] float Alpha() const override { return placement_->alpha; }
+    [[nodiscard]] const Mat4& Matrix() const override { return context_->matrix; }
+    [[nodiscard]] float Alpha() const override { return context_->alpha; }
     [[nodiscard]] Vec3 CameraRight() const override { return viewpoint_->rotation * RIGHT; }
     [[nodiscard]] Vec3 CameraUp() const override { return viewpoint_->rotation * UP; }
     [[nodiscard]] Vec3 CameraForward() const override { return viewpoint_->rotation * FORWARD; }
@@ -78,7 +78,7 @@ private:
     DrawList& list_;
     Atlas& atlas_;
     Vec2 screenSize_;
-    const Placement* placement_ = nullptr;
+    const DrawContext* context_ = nullptr;
     const Viewpoint* viewpoint_ = nullptr;
     Mat4 localToClip_{1.0f};
     bool pixelAligned_ = false;

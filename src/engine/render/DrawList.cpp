@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include "engine/Engine.h"
+#include "engine/effects/ScenePose.h"
 #include "engine/render/Billboard.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Collector.h"
@@ -40,21 +41,21 @@ public:
 
     [[nodiscard]] const Camera* SceneCamera() const { return camera_; }
 
-    void Draw(const Object& object, const Placement& parent) {
+    void Draw(const Object& object, const DrawContext& parent) {
         if (!object.IsShown())
             return;
-        Placement placement = Place(object, parent);
-        if (placement.alpha <= 0.0f)
+        DrawContext context = Place(object, parent);
+        if (context.alpha <= 0.0f)
             return;
-        if (placement.onInterface || camera_)
-            DrawComponents(object, placement);
+        if (context.onInterface || camera_)
+            DrawComponents(object, context);
         if (object.HasRect() && object.Get<ScrollRect>()) {
             const Rect view = Canvas::ScreenRect(object);
-            placement.clip = {glm::clamp(view.min, parent.clip.min, parent.clip.max),
-                              glm::clamp(view.max, parent.clip.min, parent.clip.max)};
+            context.clip = {glm::clamp(view.min, parent.clip.min, parent.clip.max),
+                            glm::clamp(view.max, parent.clip.min, parent.clip.max)};
         }
         for (int i = 0; i < object.ChildCount(); ++i)
-            Draw(object.Child(i), placement);
+            Draw(object.Child(i), context);
     }
 
 private:
@@ -72,36 +73,36 @@ private:
             Survey(object.Child(i), onInterface);
     }
 
-    [[nodiscard]] const Viewpoint& ViewpointOf(const Placement& placement) const {
-        return placement.onInterface ? interface_ : scene_;
+    [[nodiscard]] const Viewpoint& ViewpointOf(const DrawContext& context) const {
+        return context.onInterface ? interface_ : scene_;
     }
 
-    [[nodiscard]] Placement Place(const Object& object, const Placement& parent) const {
-        Placement placement = parent;
-        placement.matrix = parent.matrix * object.LocalMatrix();
-        placement.onInterface = IsOnInterface(object, parent.onInterface);
+    [[nodiscard]] DrawContext Place(const Object& object, const DrawContext& parent) const {
+        DrawContext context = parent;
+        context.matrix = parent.matrix * object.LocalMatrix();
+        context.onInterface = IsOnInterface(object, parent.onInterface);
         if (object.HasRect() && object.Get<Canvas>())
-            placement.onInterface = placement.onCanvas = true;
-        placement.onCanvas = placement.onCanvas && placement.onInterface;
+            context.onInterface = context.onCanvas = true;
+        context.onCanvas = context.onCanvas && context.onInterface;
         if (const auto* group = Live<CanvasGroup>(object))
-            placement.alpha *= group->alpha;
+            context.alpha *= group->alpha;
 
-        const Vec3 origin(placement.matrix[3]);
+        const Vec3 origin(context.matrix[3]);
         if (Live<Billboard>(object)) {
-            placement.matrix = ComposeMatrix(origin, ViewpointOf(placement).rotation, object.WorldScale());
-            placement.onBillboard = true;
+            context.matrix = ComposeMatrix(origin, ViewpointOf(context).rotation, object.WorldScale());
+            context.onBillboard = true;
         }
-        if (!placement.groupOrigin && (placement.onBillboard || object.HasRect()))
-            placement.groupOrigin = origin;
-        return placement;
+        if (!context.groupOrigin && (context.onBillboard || object.HasRect()))
+            context.groupOrigin = origin;
+        return context;
     }
 
-    void DrawComponents(const Object& object, const Placement& placement) {
+    void DrawComponents(const Object& object, const DrawContext& context) {
         for (const auto& component : object.Components()) {
             auto* drawable = dynamic_cast<Drawable*>(component.get());
             if (!drawable || !drawable->IsLive())
                 continue;
-            collector_.MoveTo(placement, ViewpointOf(placement));
+            collector_.MoveTo(context, ViewpointOf(context));
             drawable->Draw(collector_);
         }
     }
@@ -116,7 +117,8 @@ private:
 
 void DrawList::Build(Atlas& atlas) {
     Canvas::UpdateLayout();
-    Placement screen;
+    const ScenePose pose;
+    DrawContext screen;
     screen.clip.max = {Engine::Get().ScreenWidth(), Engine::Get().ScreenHeight()};
     Collector collector(*this, atlas, screen.clip.max);
     Walk walk(collector);
