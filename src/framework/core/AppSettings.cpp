@@ -3,10 +3,8 @@
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Url.h"
 #include "engine/templates/Fields.h"
-
-#include <cctype>
-#include <filesystem>
 
 namespace lapfield {
 namespace {
@@ -14,17 +12,6 @@ namespace {
 constexpr std::string_view SETTINGS_FILE = "settings.yaml";
 constexpr std::string_view FILE_SCHEME = "file:";
 constexpr std::string_view STORE_ID_PLACE = "{storeId}";
-
-std::string FileUrl(const std::string& path) {
-    std::error_code ignored;
-    std::string url = "file://";
-    for (const char letter : std::filesystem::absolute(path, ignored).generic_string()) {
-        const auto byte = static_cast<unsigned char>(letter);
-        const bool plain = byte < 0x80 && (std::isalnum(byte) || std::string_view("/._-").find(letter) != url.npos);
-        url += plain ? std::string(1, letter) : fmt::format("%{:02X}", byte);
-    }
-    return url;
-}
 
 /// A relative file: address names an asset, wherever the game is installed.
 std::string Resolved(const std::string& url) {

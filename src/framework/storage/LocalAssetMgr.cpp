@@ -3,6 +3,8 @@
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
 #include "engine/templates/Template.h"
 
 namespace lapfield {
@@ -41,6 +43,18 @@ const Template* LocalAssetMgr::Load_Template(std::string_view name) const {
 
 const Template* LocalAssetMgr::Load_UITemplate(std::string_view name) const {
     return LoadResource<Template>("Load_UITemplate", fmt::format("ui/Templates/{}", name));
+}
+
+const Sprite* LocalAssetMgr::Load_UISprite(std::string_view pack, std::string_view name) const {
+    const std::string path = fmt::format("Atlas/{}/{}", pack, name);
+    const Sprite* sprite = GameAssets().Get<Sprite>(path);
+    if (!sprite)
+        Log::Error("Load_UISprite: sprite = {}, failed!", path);
+    return sprite;
+}
+
+Material* LocalAssetMgr::Load_Material(std::string_view name) const {
+    return LoadResource<Material>("Load_Material", fmt::format("Materials/{}", name));
 }
 
 std::optional<std::string> LocalAssetMgr::Load_Music(std::string_view name) const {

@@ -8,6 +8,8 @@
 
 namespace lapfield {
 
+struct Material;
+struct Sprite;
 struct Template;
 
 class LocalAssetMgr : public Singleton<LocalAssetMgr> {
@@ -21,6 +23,11 @@ public:
     /// The name is a group and an object, as in "Particles/coin".
     [[nodiscard]] const Template* Load_Template(std::string_view name) const;
     [[nodiscard]] const Template* Load_UITemplate(std::string_view name) const;
+
+    [[nodiscard]] const Sprite* Load_UISprite(std::string_view pack, std::string_view name) const;
+
+    /// Shared by everything that uses it.
+    [[nodiscard]] Material* Load_Material(std::string_view name) const;
 
     /// The clip's file, for the audio device.
     [[nodiscard]] std::optional<std::string> Load_Music(std::string_view name) const;

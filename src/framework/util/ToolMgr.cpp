@@ -1,7 +1,11 @@
 #include "framework/util/ToolMgr.h"
 
+#include "engine/Assets.h"
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 
 #include <cmath>
 #include <numeric>
@@ -74,6 +78,18 @@ std::string FormatTime(float time, std::string_view des) {
 
 std::string Format3LengthTime(float time) {
     return fmt::format("{:02}:{}", WholeSeconds(time) % DAY / HOUR, FormatTime(time));
+}
+
+void SetSprite(Image& image, std::string_view spriteName, std::string_view atlasName, bool setNative) {
+    const std::string path = fmt::format("Atlas/{}/{}", atlasName, spriteName);
+    image.SetSprite(Engine::Get().GetAssets().Get<Sprite>(path));
+    if (!image.GetSprite()) {
+        Log::Error("Failed Load_Asset from {}", path);
+        Log::Error("Load Fail : Atlas/{} / {}(Clone)", atlasName, spriteName);
+        Log::Error("setsprite is null{}/{}", atlasName, spriteName);
+    } else if (setNative) {
+        image.SetNativeSize();
+    }
 }
 
 std::vector<Vec3> Bezier(Vec3 startPoint, Vec3 midPoint, Vec3 endPoint, int vertexCount) {

@@ -1,4 +1,4 @@
-// Small shared operations on numbers, chance, colours, times and curves.
+// Small shared operations on numbers, chance, colours, times, sprites and curves.
 #pragma once
 
 #include "engine/core/Color.h"
@@ -6,6 +6,10 @@
 
 #include <string>
 #include <vector>
+
+namespace lapfield {
+class Image;
+}
 
 namespace lapfield::ToolMgr {
 
@@ -29,6 +33,9 @@ namespace lapfield::ToolMgr {
 
 /// "hh:mm:ss", without whole days.
 [[nodiscard]] std::string Format3LengthTime(float time);
+
+/// A missing sprite is logged and leaves the image without one. `setNative` gives the image the sprite's own size.
+void SetSprite(Image& image, std::string_view spriteName, std::string_view atlasName = "UI", bool setNative = false);
 
 /// Points along a quadratic curve, of which the last is `endPoint`.
 [[nodiscard]] std::vector<Vec3> Bezier(Vec3 startPoint, Vec3 midPoint, Vec3 endPoint, int vertexCount);

@@ -1,0 +1,47 @@
+// Plays the game's one-off particle effects, which come from the pool and go back to it by themselves.
+#pragma once
+
+#include "engine/scene/Object.h"
+#include "framework/core/Singleton.h"
+
+namespace lapfield {
+
+/// A member's name is the name of its template in "Templates/Particles/".
+enum class ParticleType {
+    None,
+    autoClick,
+    click,
+    coin,
+    moreCoin,
+    collect,
+    ribbon,
+    Smoke,
+    Exp,
+    NewSkin,
+    CollectSuper,
+    coinMore
+};
+
+/// Each form of CreateParticle gives the effect, or null for None and for a missing template.
+class ParticleMgr : public Singleton<ParticleMgr> {
+public:
+    /// Leaves one of each of the common effects waiting in the pool.
+    void Init();
+
+    /// The layer of the HUD on which interface effects play.
+    void SetClickRoot(Object& clickRoot) { clickRoot_ = &clickRoot; }
+
+    /// At a world position.
+    Object* CreateParticle(ParticleType type, Vec3 spawnPos);
+
+    /// At a local position under `parent`, which it then moves with.
+    Object* CreateParticle(ParticleType type, Object& parent, Vec3 spawnPos);
+
+    /// An interface effect: at an anchored position within `parent`, but played under the click root.
+    Object* CreateParticle(ParticleType type, Vec2 spawnPos, Object& parent);
+
+private:
+    Handle<Object> clickRoot_;
+};
+
+} // namespace lapfield

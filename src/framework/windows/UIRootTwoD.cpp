@@ -1,0 +1,31 @@
+#include "framework/windows/UIRootTwoD.h"
+
+#include "engine/templates/Fields.h"
+
+namespace lapfield {
+namespace {
+
+constexpr std::array CANVAS_FIELDS{"normalCanvas", "modalCanvas", "tipCanvas", "systemCanvas"};
+
+} // namespace
+
+void UIRootTwoD::SortWindow(Object& window, WindowType winType) const {
+    if (Object* canvas = canvases_[static_cast<std::size_t>(winType)])
+        window.SetParent(canvas, Keep::Local);
+}
+
+void UIRootTwoD::Load(Fields& fields) {
+    for (std::size_t i = 0; i < canvases_.size(); ++i)
+        fields.Read(CANVAS_FIELDS[i], canvases_[i]);
+}
+
+void UIRootTwoD::OnCreated() {
+    if (&Instance() == this) {
+        Engine::Get().GetScene().KeepAcrossLoads(Owner());
+        return;
+    }
+    Log::Error(" UIRoot2D Already Awaked !!! ");
+    Owner().Destroy();
+}
+
+} // namespace lapfield

@@ -1,0 +1,24 @@
+// Holds the canvas of each window layer.
+#pragma once
+
+#include "framework/core/SingletonComponent.h"
+#include "framework/windows/WindowInfo.h"
+
+#include <array>
+
+namespace lapfield {
+
+class UIRootTwoD : public SingletonComponent<UIRootTwoD> {
+public:
+    /// Puts a window on the canvas of its layer, keeping its local placement.
+    void SortWindow(Object& window, WindowType winType) const;
+
+protected:
+    void Load(Fields& fields) override;
+    void OnCreated() override;
+
+private:
+    std::array<Object*, 4> canvases_{}; ///< By WindowType.
+};
+
+} // namespace lapfield
