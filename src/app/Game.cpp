@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/GameComponents.h"
+#include "app/GameStateMgr.h"
 #include "engine/scene/Scene.h"
 #include "framework/core/AppOptions.h"
 
@@ -18,7 +19,7 @@ Game::~Game() {
 }
 
 bool Game::IsPlaying() const {
-    return engine_.Frame() > 0;
+    return GameStateMgr::Instance().CurState() == GameState::Main;
 }
 
 void Game::Leave() {

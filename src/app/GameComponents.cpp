@@ -1,7 +1,18 @@
 #include "app/GameComponents.h"
 
+#include "app/Launch.h"
+#include "app/LoadScene.h"
+#include "app/StateWindows.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "framework/core/CoDelegator.h"
+#include "framework/language/LangProxy.h"
+#include "framework/numbers/BigNumAnimText.h"
+#include "framework/pool/CreateEffect.h"
+#include "framework/pool/ParMoveProxy.h"
+#include "framework/ui/ButtonScale.h"
+#include "framework/windows/OpenWinAnim.h"
+#include "framework/windows/UIRootTwoD.h"
+#include "framework/windows/WindowInfo.h"
 #include "world/parking/ParkPosProxy.h"
 #include "world/paths/Spliner.h"
 #include "world/scene/AdaptUI.h"
@@ -10,6 +21,26 @@
 
 namespace lapfield {
 namespace {
+
+void RegisterFrameworkComponents(ComponentRegistry& registry) {
+    registry.Add<BigNumAnimText>();
+    registry.Add<ButtonScale>();
+    registry.Add<CoDelegator>();
+    registry.Add<CreateEffect>();
+    registry.Add<LangProxy>();
+    registry.Add<OpenWinAnim>();
+    registry.Add<ParMoveProxy>();
+    registry.Add<UIRootTwoD>();
+    registry.Add<WindowInfo>();
+}
+
+void RegisterAppComponents(ComponentRegistry& registry) {
+    registry.Add<BattleWindow>();
+    registry.Add<GameOverWindow>();
+    registry.Add<Launch>();
+    registry.Add<LoadingWindow>();
+    registry.Add<LoadScene>();
+}
 
 void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<AdaptUI>();
@@ -25,8 +56,9 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
 } // namespace
 
 void RegisterGameComponents(ComponentRegistry& registry) {
+    RegisterFrameworkComponents(registry);
+    RegisterAppComponents(registry);
     RegisterWorldComponents(registry);
-    registry.Add<CoDelegator>();
 }
 
 } // namespace lapfield

@@ -1,0 +1,65 @@
+#include "app/Launch.h"
+
+#include "app/GameStateMgr.h"
+#include "app/RefDataMgr.h"
+#include "engine/device/Device.h"
+#include "framework/core/CoDelegator.h"
+#include "framework/core/Send.h"
+#include "framework/language/RefLanguage.h"
+#include "framework/pool/ObjectPool.h"
+#include "framework/pool/ParticleMgr.h"
+#include "framework/sound/SoundMgr.h"
+#include "framework/time/TimeMgr.h"
+#include "framework/util/Util.h"
+
+namespace lapfield {
+
+void Launch::OnCreated() {
+    Util::AddMissingComponent<CoDelegator>(Owner());
+    Util::AddMissingComponent<SoundMgr>(Owner());
+    Engine& engine = Engine::Get();
+    engine.GetDevice().system.KeepScreenAwake();
+    RefLanguage::SetCurLang(engine.GetDevice().system.Language());
+    engine.GetScene().KeepAcrossLoads(Owner());
+    engine.onAppEvent.Connect(*this, OnAppEvent);
+}
+
+void Launch::OnStarted() {
+    CoDelegator::Coroutine(InitClient());
+}
+
+void Launch::OnFrame() {}
+
+Routine Launch::InitClient() {
+    GameStateMgr::Instance().SwitchState(GameState::Loading);
+    co_await CoDelegator::Coroutine(RefDataMgr::Init());
+    InitLogic();
+}
+
+void Launch::InitLogic() {
+    TimeMgr::Instance().Init();
+    ObjectPool::Instance().Init();
+    ParticleMgr::Instance().Init();
+    GameStateMgr::Instance().SwitchState(GameState::Main);
+}
+
+void Launch::OnAppEvent(AppEvent event) {
+    switch (event) {
+    case AppEvent::Pause:
+    case AppEvent::FocusLost:
+        Send::SendMsg(SendType::FocusOut);
+        Send::SendMsg(SendType::SaveLastTime);
+        break;
+    case AppEvent::FocusGained:
+        Send::SendMsg(SendType::FocusOn);
+        Send::SendMsg(SendType::CheckOffline);
+        break;
+    case AppEvent::Quit:
+        Send::SendMsg(SendType::SaveLastTime);
+        break;
+    case AppEvent::Resume:
+        break;
+    }
+}
+
+} // namespace lapfield
