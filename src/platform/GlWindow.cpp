@@ -32,10 +32,10 @@ bool HasDisplay() {
 
 } // namespace
 
-GlWindow GlWindow::Offscreen(int width, int height) {
+GlWindow GlWindow::Offscreen() {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    return {glm::ivec2(width, height), true};
+    return {glm::ivec2(1), true};
 }
 
 GlWindow GlWindow::OnDisplay(std::optional<glm::ivec2> size) {
@@ -61,7 +61,7 @@ GlWindow::GlWindow(std::optional<glm::ivec2> size, bool offscreen)
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
     const glm::ivec2 chosen = size ? *size : FitDisplay();
     const Uint32 style = offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;

@@ -15,8 +15,8 @@ namespace lapfield {
 /// Both ways to make one throw a StartupError where there is no such context to be had.
 class GlWindow {
 public:
-    /// Needs no display.
-    [[nodiscard]] static GlWindow Offscreen(int width, int height);
+    /// For drawing into the renderer's own buffers; needs no display.
+    [[nodiscard]] static GlWindow Offscreen();
 
     /// Without a size, it has a phone's shape and is as large as the display allows.
     [[nodiscard]] static GlWindow OnDisplay(std::optional<glm::ivec2> size);

@@ -3,11 +3,12 @@
 
 #include "engine/device/Device.h"
 #include "engine/device/SimulatedClock.h"
+#include "playtest/Recorder.h"
 #include "support/FakeAds.h"
 
 namespace lapfield {
 
-struct FakeDevice : SaveFile, Audio, Http, EventSink, System {
+struct FakeDevice : SaveFile, Http, EventSink, Recorder {
     static constexpr std::int64_t START_TIME = 1'750'075'200; // 2025-06-16 12:00 UTC
 
     [[nodiscard]] Device AsDevice() { return {clock, *this, *this, *this, *this, *this, ads}; }
@@ -20,9 +21,6 @@ struct FakeDevice : SaveFile, Audio, Http, EventSink, System {
             saved[key] = std::move(value);
     }
     void Flush() override {}
-
-    void PlayOnce(const std::string& file) override { sounds.push_back(file); }
-    void PlayLooping(const std::string& file) override { music = file; }
 
     std::unique_ptr<HttpRequest> Get(const std::string& url) override {
         struct Request : HttpRequest {
@@ -37,23 +35,12 @@ struct FakeDevice : SaveFile, Audio, Http, EventSink, System {
     void Start(EventService, const std::string&, const std::string&) override {}
     void Report(const ReportedEvent& event) override { events.push_back(event); }
 
-    [[nodiscard]] SystemLanguage Language() const override { return language; }
-    void Vibrate(HapticType type) override { haptics.push_back(type); }
-    void KeepScreenAwake() override {}
-    void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
-    bool ShowRatingDialog() override { return false; }
-
     SimulatedClock clock{START_TIME};
     FakeAds ads;
     StoredValues saved;
     std::optional<HttpReply> reply; ///< What every request completes with; none keeps them waiting.
-    SystemLanguage language = SystemLanguage::English;
-    std::vector<std::string> sounds;
-    std::string music;
     std::vector<std::string> requestedUrls;
     std::vector<ReportedEvent> events;
-    std::vector<HapticType> haptics;
-    std::vector<std::string> openedUrls;
 };
 
 } // namespace lapfield

@@ -1,28 +1,13 @@
 // Where tests find the game's files and put their own.
 #pragma once
 
-#include <string>
-#include <string_view>
+#include "platform/GameFolders.h"
+#include "playtest/TempFolder.h"
 
 namespace lapfield {
 
-[[nodiscard]] std::string ShippedAssets();
-
-/// A fresh folder that is deleted with everything in it.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    [[nodiscard]] const std::string& Path() const { return path_; }
-
-    /// Makes the folders on the way.
-    void Write(std::string_view file, std::string_view content) const;
-
-private:
-    std::string path_;
-};
+[[nodiscard]] inline std::string ShippedAssets() {
+    return FindAssetFolder();
+}
 
 } // namespace lapfield

@@ -1,4 +1,6 @@
-#include "support/Folders.h"
+#include "playtest/TempFolder.h"
+
+#include "engine/Assets.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -6,11 +8,7 @@
 
 namespace lapfield {
 
-std::string ShippedAssets() {
-    return LAPFIELD_SOURCE_DIR "/assets";
-}
-
-TempFolder::TempFolder() : path_(std::filesystem::temp_directory_path() / "lapfield-test-XXXXXX") {
+TempFolder::TempFolder() : path_(std::filesystem::temp_directory_path() / "lapfield-XXXXXX") {
     if (!mkdtemp(path_.data()))
         throw std::system_error(errno, std::generic_category(), path_);
 }
@@ -24,6 +22,10 @@ void TempFolder::Write(std::string_view file, std::string_view content) const {
     const std::filesystem::path path = std::filesystem::path(path_) / file;
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << content;
+}
+
+std::string TempFolder::Read(std::string_view file) const {
+    return Assets({path_}).ReadText(file).value_or("");
 }
 
 } // namespace lapfield

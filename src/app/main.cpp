@@ -1,0 +1,98 @@
+// lapfield: the game in a window.
+#include "app/CommandLine.h"
+#include "app/Game.h"
+#include "engine/core/Log.h"
+#include "engine/device/Device.h"
+#include "platform/CurlHttp.h"
+#include "platform/EventFile.h"
+#include "platform/FramePacer.h"
+#include "platform/GameFolders.h"
+#include "platform/GameWindow.h"
+#include "platform/HouseAds.h"
+#include "platform/SdlAudio.h"
+#include "platform/SdlSystem.h"
+#include "platform/StartupError.h"
+#include "platform/SystemClock.h"
+#include "platform/save/SqliteSave.h"
+
+#include <CLI/CLI.hpp>
+
+#include <random>
+
+using namespace lapfield;
+
+namespace {
+
+using RealTime = std::chrono::steady_clock;
+
+void StayAway(Game& game, GameWindow& window, SdlAudio& audio) {
+    game.Leave();
+    audio.Suspend();
+    while (window.IsAway() && !window.QuitRequested())
+        window.HandleEvents(game.GetEngine().GetInput());
+    if (window.QuitRequested())
+        return;
+    audio.Resume();
+    game.Return();
+}
+
+void RunFrames(Game& game, GameWindow& window, SdlAudio& audio) {
+    Engine& engine = game.GetEngine();
+    FramePacer pacer(RealTime::now());
+    while (!window.QuitRequested() && !engine.QuitRequested()) {
+        if (window.IsAway()) {
+            StayAway(game, window, audio);
+            pacer = FramePacer(RealTime::now());
+            continue;
+        }
+        const Viewport picture = window.Picture();
+        if (picture.width != engine.ScreenWidth() || picture.height != engine.ScreenHeight())
+            engine.SetScreenSize(picture.width, picture.height);
+        for (int steps = pacer.TakeSteps(RealTime::now()); steps > 0 && !engine.QuitRequested(); --steps)
+            game.Step();
+        window.Draw();
+        std::this_thread::sleep_until(pacer.NextStep());
+        window.HandleEvents(engine.GetInput());
+    }
+}
+
+void Play(const GameOptions& options) {
+    const std::string assetFolder = FindAssetFolder();
+    const std::string dataFolder = options.dataDir.empty() ? DefaultDataFolder() : options.dataDir;
+    SqliteSave save(dataFolder);
+    GameWindow window(options.size);
+    SystemClock clock;
+    SdlAudio audio;
+    CurlHttp http;
+    EventFile events(dataFolder);
+    SdlSystem system(options.language.value_or(PreferredLanguage()));
+    HouseAds ads(true);
+
+    const EngineConfig engine{.assetFolders = {assetFolder},
+                              .screenWidth = window.Picture().width,
+                              .screenHeight = window.Picture().height,
+                              .seed = std::random_device()()};
+    Game game({engine, options.remoteConfigUrl, options.debug}, {clock, save, audio, http, events, system, ads});
+    RunFrames(game, window, audio);
+    game.Quit();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    GameOptions options;
+    CLI::App commandLine("Lapfield, an idle racetrack tycoon.", "lapfield");
+    AddGameOptions(commandLine, options);
+    CLI11_PARSE(commandLine, argc, argv);
+
+    try {
+        Play(options);
+    } catch (const StartupError& error) {
+        Log::Error("{}", error.what());
+        // Whoever gave options has a terminal, or is a script that a message box would hold up.
+        if (argc == 1)
+            GameWindow::ShowFailure(error.what());
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
