@@ -1,0 +1,221 @@
+#include "platform/save/SqliteSave.h"
+
+#include "platform/StartupError.h"
+#include "support/LogWatch.h"
+#include "support/Process.h"
+#include "support/SavedValues.h"
+
+#include <gmock/gmock.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <atomic>
+#include <csignal>
+#include <filesystem>
+#include <random>
+
+namespace lapfield {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Contains;
+using testing::HasSubstr;
+
+const StoredValues OLD{{"level", 1}, {"gold", "130"}};
+const StoredValues NEW{{"level", 2}, {"gold", "45.5"}};
+
+class SqliteSaveTest : public testing::Test {
+protected:
+    void Save(const StoredValues& values) { SqliteSave(data.Path()).Commit({.values = values}); }
+    StoredValues Load() { return SqliteSave(data.Path()).Load(); }
+
+    /// Leaves OLD in the backup and NEW in the save.
+    void PlayTwice() {
+        Save(OLD);
+        Save(NEW);
+    }
+
+    /// Leaves NEW in the write-ahead log alone, as a killed game does.
+    void CrashAfterWriting() {
+        const TempFolder other;
+        SqliteSave save(other.Path());
+        save.Commit({.values = NEW});
+        save.Flush();
+        for (const char* file : {"save.db", "save.db-wal"})
+            data.Write(file, other.Read(file));
+    }
+
+    LogWatch log;
+    TempFolder data;
+    const fs::path path = data.Path() + "/save.db";
+};
+
+/// Takes away the right to write. Root is refused nothing, so for that long the process is nobody.
+class ReadOnly {
+public:
+    explicit ReadOnly(std::string folder, fs::perms folderMode) : folder_(std::move(folder)) {
+        SetModes(fs::perms(0444), folderMode);
+        EXPECT_TRUE(getuid() != 0 || seteuid(65534) == 0);
+    }
+    ~ReadOnly() {
+        EXPECT_EQ(seteuid(getuid()), 0);
+        SetModes(fs::perms(0644), fs::perms(0755));
+    }
+
+private:
+    void SetModes(fs::perms fileMode, fs::perms folderMode) const {
+        for (const auto& file : fs::directory_iterator(folder_))
+            fs::permissions(file, fileMode);
+        fs::permissions(folder_, folderMode);
+    }
+
+    std::string folder_;
+};
+
+TEST_F(SqliteSaveTest, KeepsValuesWithTheirTypesInAnyFolder) {
+    const std::string folder = data.Path() + "/new 100%?#/存档";
+    const StoredValues values{{"int", INT64_MIN}, {"real", 2.0}, {"digits", "007"}, {"", ""}, {"it's", "금\n"}};
+    SqliteSave(folder).Commit({.values = values});
+    EXPECT_EQ(SqliteSave(folder).Load(), values);
+}
+
+TEST_F(SqliteSaveTest, WritesInOrderWithoutBeingAsked) {
+    SqliteSave save(data.Path());
+    save.Commit({.values = {{"wiped", 1}}});
+    save.Commit({.deleteAllFirst = true, .values = OLD});
+    save.Commit({.values = NEW});
+    EXPECT_TRUE(Eventually([this] { return SavedValues(data) == NEW; }));
+}
+
+TEST_F(SqliteSaveTest, RefusesASecondGameUntilTheFirstHasEnded) {
+    {
+        SqliteSave first(data.Path());
+        EXPECT_THAT([this] { Load(); }, testing::ThrowsMessage<StartupError>(HasSubstr("already running")));
+        first.Commit({.values = NEW});
+    }
+    EXPECT_EQ(Load(), NEW);
+}
+
+TEST_F(SqliteSaveTest, MovesADamagedSaveAsideAndGoesOnFromTheBackup) {
+    PlayTwice();
+    const std::string sound = data.Read("save.db");
+    const std::vector<std::string> damages{
+        "",
+        "not a database",
+        std::string(sound.size(), 'x'),
+        sound.substr(0, 4096),
+        sound.substr(0, sound.size() - 1),
+        sound.substr(0, 4096) + std::string(sound.size() - 4096, '\0'),
+    };
+    for (const std::string& damaged : damages) {
+        data.Write("save.db", damaged);
+        EXPECT_EQ(Load(), OLD) << damaged.size();
+        EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("cannot be read")));
+        EXPECT_EQ(SavedValues(data), OLD);
+    }
+    for (std::size_t i = 0; i < damages.size(); ++i)
+        EXPECT_EQ(data.Read(i == 0 ? "save.db.damaged" : fmt::format("save.db.damaged{}", i + 1)), damages[i]);
+}
+
+TEST_F(SqliteSaveTest, StartsAfreshOnlyWhenTheBackupIsLostToo) {
+    PlayTwice();
+    fs::remove(path);
+    EXPECT_EQ(Load(), OLD);
+
+    data.Write("save.db", "one");
+    data.Write("save.db.bak", "two");
+    EXPECT_EQ(Load(), StoredValues());
+    EXPECT_EQ(log.TakeErrors().size(), 3u);
+    Save(NEW);
+    EXPECT_EQ(Load(), NEW);
+    EXPECT_EQ(data.Read("save.db.damaged"), "one");
+    EXPECT_EQ(data.Read("save.db.bak.damaged"), "two");
+}
+
+TEST_F(SqliteSaveTest, KeepsTheLogOfADamagedSaveOutOfTheRestoredOne) {
+    PlayTwice();
+    CrashAfterWriting();
+    const std::string writeAheadLog = data.Read("save.db-wal");
+    data.Write("save.db", "");
+    EXPECT_EQ(Load(), OLD);
+    EXPECT_EQ(SavedValues(data), OLD);
+    EXPECT_EQ(data.Read("save.db.damaged-wal"), writeAheadLog);
+    log.TakeErrors();
+}
+
+TEST_F(SqliteSaveTest, PlaysOnAReadOnlySaveAndCatchesUpWhenItCan) {
+    for (const auto folderMode : {fs::perms(0555), fs::perms(0777)}) {
+        CrashAfterWriting();
+        const std::string before = data.Read("save.db") + data.Read("save.db-wal");
+        std::optional<ReadOnly> readOnly(std::in_place, data.Path(), folderMode);
+        SqliteSave save(data.Path());
+        EXPECT_EQ(save.Load(), NEW);
+        save.Commit({.values = {{"level", 3}, {"gold", "1"}}});
+        save.Flush();
+        save.Commit({.values = {{"level", 4}}});
+        EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("save.db cannot be written")).Times(1));
+        EXPECT_EQ(data.Read("save.db") + data.Read("save.db-wal"), before);
+
+        readOnly.reset();
+        EXPECT_TRUE(Eventually([this] { return SavedValues(data) == StoredValues{{"level", 4}, {"gold", "1"}}; }));
+    }
+}
+
+TEST_F(SqliteSaveTest, DoesNotTakeAFullDiskForDamage) {
+    PlayTwice();
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit full{0, limit.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    const StoredValues loaded = Load();
+    Save({{"level", 3}});
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_EQ(loaded, NEW);
+    EXPECT_THAT(log.TakeErrors(), testing::AllOf(testing::SizeIs(4), testing::Each(HasSubstr("cannot be written"))));
+    EXPECT_EQ(SavedValues(data, "save.db.bak"), OLD);
+    EXPECT_EQ(Load(), NEW);
+}
+
+StoredValues Generation(std::int64_t number) {
+    return {{"number", number}, {"bulk", std::string(20'000, static_cast<char>('a' + number % 26))}, {"copy", number}};
+}
+
+/// Opening, writing and closing take turns, so that a kill may strike any of them.
+[[noreturn]] void WriteForEver(const std::string& folder, std::atomic<std::int64_t>& flushed) {
+    while (true) {
+        SqliteSave save(folder);
+        for (int i = 0; i < 4; ++i) {
+            save.Commit({.values = Generation(flushed + 1)});
+            save.Flush();
+            ++flushed;
+        }
+    }
+}
+
+TEST_F(SqliteSaveTest, SurvivesBeingKilledAtAnyMoment) {
+    void* shared = mmap(nullptr, sizeof(std::int64_t), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    auto& flushed = *new (shared) std::atomic<std::int64_t>(0);
+    Save(Generation(0));
+    std::mt19937 random(1);
+    for (int kills = 0; kills < 40 || flushed < 10; ++kills) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+            WriteForEver(data.Path(), flushed);
+        usleep(random() % (1000 * (kills + 1)));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        const StoredValues found = Load();
+        ASSERT_TRUE(found == Generation(flushed) || found == Generation(flushed + 1)) << "after kill " << kills;
+        flushed = std::get<std::int64_t>(found.at("number"));
+    }
+    munmap(shared, sizeof(std::int64_t));
+}
+
+} // namespace
+} // namespace lapfield
