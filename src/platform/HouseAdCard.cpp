@@ -7,6 +7,8 @@
 #include "engine/templates/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 #include <cmath>
 
@@ -45,7 +47,8 @@ Routine HouseAdCard::CountDown(float seconds) {
 }
 
 void HouseAdCard::ShowProgress(float elapsed, float seconds) {
-    Owner().Need("bar/imgFill").Layout().anchorMax.x = elapsed / seconds;
+    Owner().Need<Image>("bar/imgFill").fillAmount = elapsed / seconds;
+    Owner().Need<Text>("countdown/txtTime").SetText(std::to_string(static_cast<int>(std::ceil(seconds - elapsed))));
 }
 
 void HouseAdCard::Close() {
