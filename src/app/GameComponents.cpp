@@ -13,6 +13,12 @@
 #include "framework/windows/OpenWinAnim.h"
 #include "framework/windows/UIRootTwoD.h"
 #include "framework/windows/WindowInfo.h"
+#include "services/ads/AdButton.h"
+#include "services/host/ButtonCtrl.h"
+#include "services/host/MorvixManager.h"
+#include "services/host/RateWindow.h"
+#include "services/store/PurchWindow.h"
+#include "services/store/RestoreTipWindow.h"
 #include "world/parking/ParkPosProxy.h"
 #include "world/paths/Spliner.h"
 #include "world/scene/AdaptUI.h"
@@ -53,11 +59,21 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<ZRotateProxy>();
 }
 
+void RegisterServiceComponents(ComponentRegistry& registry) {
+    registry.Add<AdButton>();
+    registry.Add<ButtonCtrl>();
+    registry.Add<MorvixManager>();
+    registry.Add<PurchWindow>();
+    registry.Add<RateWindow>();
+    registry.Add<RestoreTipWindow>();
+}
+
 } // namespace
 
 void RegisterGameComponents(ComponentRegistry& registry) {
     RegisterFrameworkComponents(registry);
     RegisterAppComponents(registry);
+    RegisterServiceComponents(registry);
     RegisterWorldComponents(registry);
 }
 

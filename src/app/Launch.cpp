@@ -11,6 +11,8 @@
 #include "framework/sound/SoundMgr.h"
 #include "framework/time/TimeMgr.h"
 #include "framework/util/Util.h"
+#include "services/host/RateMgr.h"
+#include "services/store/PurchMgr.h"
 
 namespace lapfield {
 
@@ -40,6 +42,8 @@ void Launch::InitLogic() {
     TimeMgr::Instance().Init();
     ObjectPool::Instance().Init();
     ParticleMgr::Instance().Init();
+    RateMgr::Instance().Init();
+    PurchMgr::Instance().Init();
     GameStateMgr::Instance().SwitchState(GameState::Main);
 }
 

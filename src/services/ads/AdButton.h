@@ -3,11 +3,10 @@
 
 #include "engine/scene/Component.h"
 
-#include <string>
-
 namespace lapfield {
 
 class OpenWinAnim;
+struct Sprite;
 
 /// Needs a Button and an Image on its object, and drives its Animator if it has one. Under an OpenWinAnim it stays
 /// locked until the reveal is complete. The window only listens to the Button's click.
@@ -29,8 +28,8 @@ private:
     [[nodiscard]] bool CanUse() const;
     void SetUnlocked(bool isUnlocked);
 
-    std::string readySprite_ = "btnCollect";
-    std::string lockedSprite_ = "btnCollectLock";
+    const Sprite* readySprite_ = nullptr;
+    const Sprite* lockedSprite_ = nullptr;
     Object* adMark_ = nullptr;
     Object* label_ = nullptr;
     float labelX_ = 0.0f; ///< Beside the ad mark.

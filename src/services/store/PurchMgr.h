@@ -1,0 +1,28 @@
+// The store's products. There is no purchase back end: one would report through the messages handled here.
+#pragma once
+
+#include "framework/core/Singleton.h"
+#include "services/store/PurchInfo.h"
+
+namespace lapfield {
+
+class PurchMgr : public Singleton<PurchMgr> {
+public:
+    void Init();
+
+    /// In the table's order.
+    [[nodiscard]] const std::vector<PurchInfo>& PurchInfoList() const { return purchInfoList_; }
+
+    /// A purchase is under way; LogPurchEvent ends it.
+    [[nodiscard]] bool IsPurchase() const { return isPurchase_; }
+    void SetIsPurchase(bool isPurchase) { isPurchase_ = isPurchase; }
+
+private:
+    void OnPurchaseEnded();
+    void OnLogPurchEvent() { isPurchase_ = false; }
+
+    std::vector<PurchInfo> purchInfoList_;
+    bool isPurchase_ = false;
+};
+
+} // namespace lapfield
