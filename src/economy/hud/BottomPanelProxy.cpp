@@ -1,0 +1,139 @@
+#include "economy/hud/BottomPanelProxy.h"
+
+#include "economy/hud/UpgradeBar.h"
+#include "engine/scene/Object.h"
+#include "features/tutorial/TeachMgr.h"
+#include "framework/remote/JsonMgr.h"
+#include "framework/sound/SettingsMgr.h"
+#include "world/stations/WaitingMgr.h"
+#include "world/stations/WorldMgr.h"
+
+namespace lapfield {
+namespace {
+
+constexpr Slide::Track SIDE_TRACK{.hideX = 450.0f, .showX = 315.0f, .seconds = 0.65f};
+
+} // namespace
+
+void BottomPanelProxy::Init() {
+    Object& panel = Owner();
+    facilities_.emplace(panel.Need("btnWait"), TeachMgr::TEACH_FABRIC, SIDE_TRACK);
+    world_.emplace(panel.Need("btnWorld"), TeachMgr::TEACH_WORLD, SIDE_TRACK);
+    order_.emplace(panel.Need("btnOrder"), TeachMgr::TEACH_ORDER, SIDE_TRACK, &JsonInfo::order_enable);
+    repair_.emplace(panel.Need("btnRepair"), SIDE_TRACK);
+    managerTip_.emplace(panel.Need("managerTip"));
+    ultraTip_.emplace(panel.Need("ultraTip"));
+    imgWaitNew_ = &panel.Need("btnWait/imgNew");
+    imgStationNew_ = &panel.Need("btnWorld/imgNew");
+    bar_ = &panel.Need<UpgradeBar>("content");
+    bar_->Init();
+}
+
+void BottomPanelProxy::OnOpen() {
+    RefreshBtn();
+    bar_->OnOpen();
+    RefreshReadPoint();
+
+    OnClick("btnWait", [this] { OnBtnWaitClick(); });
+    OnClick("btnWorld", [this] { OnBtnWorldClick(); });
+    OnClick("btnOrder", [this] { OnBtnOrderClick(); });
+    OnClick("btnRepair", [this] { OnBtnRepairClick(); });
+
+    for (const SendType change : {SendType::GoldChange, SendType::GradeChange, SendType::RefreshOrder,
+                                  SendType::WorldChange, SendType::RefreshRedPoint})
+        Listen(change, {this, &BottomPanelProxy::RefreshReadPoint});
+    Listen(SendType::WaitingInfoChange, {this, &BottomPanelProxy::RefreshFacilityPoint});
+    Listen(SendType::JsonFinish, {this, &BottomPanelProxy::RefreshBtn});
+    Listen(SendType::CanShowTeach, {this, &BottomPanelProxy::OnCanShowTeach});
+    Listen(SendType::SetStationTip, {this, &BottomPanelProxy::OnSetStationTip});
+    Listen(SendType::SaboteurDestorySuccess, {this, &BottomPanelProxy::OnSaboteurDestorySuccess});
+    Listen(SendType::ClearSaboteur, {this, &BottomPanelProxy::OnClearSaboteur});
+    Listen(SendType::SuperMgrClickWait, {this, &BottomPanelProxy::FlashFacilities});
+    Listen(SendType::SuperMgrClickRefit, {this, &BottomPanelProxy::FlashFacilities});
+    Listen(SendType::SuperMgrClickOrder, {this, &BottomPanelProxy::FlashOrder});
+    Listen(SendType::SuperMgrTimeChange, {&*managerTip_, &CountdownTip::SetTime});
+    Listen(SendType::UltraTimeChange, {&*ultraTip_, &CountdownTip::SetTime});
+}
+
+void BottomPanelProxy::OnClose() {
+    bar_->OnClose();
+    // A pass may run out unheard while the HUD is closed. One that still runs brings its tip back by itself.
+    managerTip_->Hide();
+    ultraTip_->Hide();
+    HudPart::OnClose();
+}
+
+void BottomPanelProxy::RefreshBtn() {
+    for (GatedButton* button : {&*facilities_, &*world_, &*order_}) {
+        button->Refresh();
+        if (button->IsOverdue())
+            OnCanShowTeach(button->Step());
+    }
+}
+
+void BottomPanelProxy::RefreshReadPoint() {
+    RefreshFacilityPoint();
+    imgStationNew_->SetActive(WorldMgr::Instance().IsCanUnlock());
+}
+
+void BottomPanelProxy::RefreshFacilityPoint() {
+    const int worldID = WorldMgr::Instance().WorldID();
+    imgWaitNew_->SetActive(WaitingMgr::Instance().IsCanUpgrade(worldID));
+}
+
+bool BottomPanelProxy::HasNewFacility() {
+    const JsonInfo& remote = JsonMgr::Instance().CurJsonInfo();
+    const auto isAt = [](int step) { return TeachMgr::Instance().GetTeachInfo(step)->IsEqualLevel(); };
+    return isAt(TeachMgr::TEACH_REFIT) || (remote.super_manager_enable && isAt(TeachMgr::TEACH_MANAGER)) ||
+           (remote.ultra_enable && isAt(TeachMgr::TEACH_ULTRA));
+}
+
+void BottomPanelProxy::OnCanShowTeach(TeachInfo* step) {
+    for (GatedButton* button : {&*facilities_, &*world_, &*order_})
+        button->Reveal(step);
+    facilities_->ShowHand(HasNewFacility());
+    world_->RefreshHand();
+    order_->RefreshHand();
+}
+
+void BottomPanelProxy::OnSetStationTip(bool show) {
+    world_->ShowHand(show);
+}
+
+void BottomPanelProxy::OnSaboteurDestorySuccess() {
+    if (!repair_->IsIn())
+        repair_->In();
+}
+
+void BottomPanelProxy::OnClearSaboteur() {
+    repair_->Out();
+}
+
+void BottomPanelProxy::FlashFacilities() {
+    Send::SendMsg(SendType::CreateAutoClickEffect, &facilities_->Target());
+}
+
+void BottomPanelProxy::FlashOrder() {
+    Send::SendMsg(SendType::CreateAutoClickEffect, &order_->Target());
+}
+
+void BottomPanelProxy::OnBtnWorldClick() {
+    SettingsMgr::Instance().PlaySound(SoundType::Click);
+    world_->ShowHand(false);
+    Send::SendMsg(SendType::ClickStation);
+}
+
+void BottomPanelProxy::OnBtnWaitClick() {
+    facilities_->ShowHand(false);
+}
+
+void BottomPanelProxy::OnBtnOrderClick() {
+    order_->ShowHand(false);
+    Send::SendMsg(SendType::BtnOrderClick);
+}
+
+void BottomPanelProxy::OnBtnRepairClick() {
+    repair_->Target().Need("hand").SetActive(false);
+}
+
+} // namespace lapfield

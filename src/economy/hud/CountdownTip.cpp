@@ -1,0 +1,31 @@
+#include "economy/hud/CountdownTip.h"
+
+#include "engine/scene/Object.h"
+#include "engine/ui/Text.h"
+#include "framework/util/ToolMgr.h"
+
+#include <cmath>
+
+namespace lapfield {
+namespace {
+
+constexpr Slide::Track TIP_TRACK{.hideX = 450.0f, .showX = 284.0f, .seconds = 0.25f};
+
+} // namespace
+
+CountdownTip::CountdownTip(Object& tip) : slide_(tip, TIP_TRACK), txtTime_(tip.Need<Text>("txtTime")) {}
+
+void CountdownTip::SetTime(float secondsLeft) {
+    if (secondsLeft <= 0.0f) {
+        slide_.Out();
+        return;
+    }
+    if (!slide_.IsIn())
+        slide_.In();
+    if (std::ceil(secondsLeft) == shownSeconds_)
+        return;
+    shownSeconds_ = std::ceil(secondsLeft);
+    txtTime_.SetText(ToolMgr::FormatTime(secondsLeft, ""));
+}
+
+} // namespace lapfield

@@ -1,0 +1,26 @@
+// A tab at the side of the HUD that shows the time a pass has left, for as long as it has any.
+#pragma once
+
+#include "economy/hud/Slide.h"
+#include "engine/core/Handle.h"
+
+namespace lapfield {
+
+class Text;
+
+class CountdownTip : public Tracked {
+public:
+    /// The tip has a child "txtTime".
+    explicit CountdownTip(Object& tip);
+
+    /// Cheap enough for every frame.
+    void SetTime(float secondsLeft);
+    void Hide() { slide_.Set(false); }
+
+private:
+    Slide slide_;
+    Text& txtTime_;
+    float shownSeconds_ = 0.0f;
+};
+
+} // namespace lapfield

@@ -1,0 +1,31 @@
+// A component that the main window or one of its panels hosts. It listens only while the HUD is open.
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "framework/core/Subscriptions.h"
+
+#include <string_view>
+
+namespace lapfield {
+
+class HudPart : public Component {
+public:
+    /// Once, when the main window is created.
+    virtual void Init() = 0;
+
+    /// Refreshes from the managers and subscribes.
+    virtual void OnOpen() = 0;
+
+    /// An override calls the base, which drops the subscriptions.
+    virtual void OnClose() { subscriptions_.Clear(); }
+
+protected:
+    /// Both last until the HUD closes.
+    void Listen(SendType type, const BroadcastCallBack& callback) { subscriptions_.Listen(type, callback); }
+    void OnClick(std::string_view buttonPath, std::function<void()> action);
+
+private:
+    Subscriptions subscriptions_;
+};
+
+} // namespace lapfield

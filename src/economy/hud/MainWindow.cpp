@@ -1,0 +1,58 @@
+#include "economy/hud/MainWindow.h"
+
+#include "economy/hud/BottomPanelProxy.h"
+#include "economy/hud/TopPanelProxy.h"
+#include "engine/ui/EventTrigger.h"
+#include "features/tutorial/ClickTeach.h"
+#include "features/tutorial/MaskProxy.h"
+#include "framework/pool/ParticleMgr.h"
+
+namespace lapfield {
+namespace {
+
+auto ForwardAs(SendType type) {
+    return [type](const PointerEventData& event) { Send::SendMsg(type, event); };
+}
+
+} // namespace
+
+void MainWindow::InitCtrl() {
+    Object& window = Owner();
+    clickRoot_ = &window.Need("ClickRoot");
+    ParticleMgr::Instance().SetClickRoot(*clickRoot_);
+    // The mask comes first, to hear what the hand sends when it opens.
+    parts_ = {&window.Need<MaskProxy>("Root/Mask"), &window.Need<TopPanelProxy>("Root/TopPanel"),
+              &window.Need<ClickTeach>("Root/ClickTeach"), &window.Need<BottomPanelProxy>("Root/BottomPanel")};
+    for (HudPart* part : parts_)
+        part->Init();
+}
+
+void MainWindow::InitMsg() {
+    auto& imgCtrl = Owner().Need<EventTrigger>("imgCtrl");
+    subscriptions_.Connect(imgCtrl.onPointerDown, ForwardAs(SendType::CtrlDown));
+    subscriptions_.Connect(imgCtrl.onPointerUp, ForwardAs(SendType::CtrlUp));
+    subscriptions_.Connect(imgCtrl.onDrag, ForwardAs(SendType::CtrlDrag));
+    subscriptions_.Listen(SendType::CreateClickEffect, {this, &MainWindow::OnCreateClickEffect});
+    subscriptions_.Listen(SendType::CreateAutoClickEffect, {this, &MainWindow::OnCreateAutoClickEffect});
+}
+
+void MainWindow::OnOpen() {
+    for (HudPart* part : parts_)
+        part->OnOpen();
+}
+
+void MainWindow::OnClose() {
+    BaseWindow::OnClose();
+    for (HudPart* part : parts_)
+        part->OnClose();
+}
+
+void MainWindow::OnCreateClickEffect(const Vec2& position) {
+    ParticleMgr::Instance().CreateParticle(ParticleType::click, position, *clickRoot_);
+}
+
+void MainWindow::OnCreateAutoClickEffect(Object* button) {
+    ParticleMgr::Instance().CreateParticle(ParticleType::autoClick, Vec2(0.0f), *button);
+}
+
+} // namespace lapfield

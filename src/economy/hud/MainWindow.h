@@ -1,0 +1,25 @@
+// The screen of play. It hosts the HUD's parts, and turns the touches that miss them into the Ctrl messages.
+#pragma once
+
+#include "framework/windows/BaseWindow.h"
+
+namespace lapfield {
+
+class HudPart;
+
+class MainWindow : public BaseWindowWrapper<MainWindow> {
+protected:
+    void InitCtrl() override;
+    void InitMsg() override;
+    void OnOpen() override;
+    void OnClose() override;
+
+private:
+    void OnCreateClickEffect(const Vec2& position);
+    void OnCreateAutoClickEffect(Object* button);
+
+    Object* clickRoot_ = nullptr;
+    std::vector<HudPart*> parts_;
+};
+
+} // namespace lapfield

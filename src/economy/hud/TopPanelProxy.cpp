@@ -1,0 +1,115 @@
+#include "economy/hud/TopPanelProxy.h"
+
+#include "economy/currency/CurrencyMgr.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/Image.h"
+#include "features/tutorial/TeachMgr.h"
+#include "framework/numbers/BigNumAnimText.h"
+#include "framework/remote/JsonMgr.h"
+#include "framework/sound/SettingsMgr.h"
+#include "framework/util/ToolMgr.h"
+
+namespace lapfield {
+namespace {
+
+constexpr Slide::Track NEW_CAR_TRACK{.hideX = 500.0f, .showX = 307.0f, .seconds = 0.65f};
+constexpr Slide::Track SPIN_TRACK{.hideX = -450.0f, .showX = -310.0f, .seconds = 0.65f};
+
+// The wheel's button moves down to make room for a bonus offer.
+constexpr float SPIN_UP_Y = 350.0f;
+constexpr float SPIN_DOWN_Y = 145.0f;
+constexpr float SPIN_MOVE_TIME = 0.25f;
+
+} // namespace
+
+void TopPanelProxy::Init() {
+    Object& panel = Owner();
+    txtGold_ = &panel.Need<BigNumAnimText>("Head/bottomGold/txtGold");
+    txtSuper_ = &panel.Need<BigNumAnimText>("Head/bottomDiamond/txtSuper");
+    level_.emplace(panel.Need("Head"));
+    tips_.emplace(panel);
+    newCar_.emplace(panel.Need("btnNewCar"), TeachMgr::TEACH_SKIN, NEW_CAR_TRACK);
+    spin_.emplace(panel.Need("btnSpin"), TeachMgr::TEACH_SPIN, SPIN_TRACK, &JsonInfo::spin_enabled);
+}
+
+void TopPanelProxy::OnOpen() {
+    RefreshBtn();
+    Refresh();
+
+    OnClick("Head/btnLevel", [this] { OnBtnLevelClick(); });
+    OnClick("Head/btnSetting", [this] { OnBtnSettingClick(); });
+    OnClick("btnSpin", [this] { OnBtnSpinClick(); });
+
+    Listen(SendType::GradeChange, {this, &TopPanelProxy::Refresh});
+    Listen(SendType::DiamondChange, {this, &TopPanelProxy::SetSuper});
+    Listen(SendType::GoldChange, {this, &TopPanelProxy::SetGold});
+    Listen(SendType::CanShowTeach, {this, &TopPanelProxy::OnCanShowTeach});
+    Listen(SendType::MoveBoostRoot, {this, &TopPanelProxy::OnMoveBoostRoot});
+    Listen(SendType::OnBtnNewCarClick, {this, &TopPanelProxy::OnBtnNewCarClick});
+    Listen(SendType::JsonFinish, {this, &TopPanelProxy::RefreshBtn});
+    Listen(SendType::CanGradeUp, {&*level_, &LevelBar::ShowButton});
+    Listen(SendType::ExpChange, {&*level_, &LevelBar::SetExp});
+    Listen(SendType::CreateExpEffect, {&*level_, &LevelBar::CreateExpEffect});
+    Listen(SendType::CreateRefitTip, {&*tips_, &FlyingTips::CreateRefitTip});
+    Listen(SendType::CreateDriveTip, {&*tips_, &FlyingTips::CreateDriveTip});
+    Listen(SendType::WorldChange, {&*tips_, &FlyingTips::ClearTip});
+}
+
+void TopPanelProxy::Refresh() {
+    level_->Refresh();
+    SetGold();
+    SetSuper();
+}
+
+void TopPanelProxy::RefreshBtn() {
+    for (GatedButton* button : {&*newCar_, &*spin_}) {
+        button->Refresh();
+        if (button->IsOverdue())
+            OnCanShowTeach(button->Step());
+    }
+    SetSettingIcon();
+}
+
+void TopPanelProxy::SetGold() {
+    txtGold_->SetTarget(CurrencyMgr::Instance().CurrentGold());
+}
+
+void TopPanelProxy::SetSuper() {
+    txtSuper_->SetTarget(CurrencyMgr::Instance().SuperGold());
+}
+
+void TopPanelProxy::SetSettingIcon() {
+    const bool hasSignIn = JsonMgr::Instance().CurJsonInfo().sign_enable && newCar_->Step()->HasTeach();
+    ToolMgr::SetSprite(Owner().Need<Image>("Head/btnSetting"), hasSignIn ? "btnSign" : "btnSet");
+}
+
+void TopPanelProxy::OnCanShowTeach(TeachInfo* step) {
+    for (GatedButton* button : {&*newCar_, &*spin_}) {
+        button->Reveal(step);
+        button->RefreshHand();
+    }
+    SetSettingIcon();
+}
+
+void TopPanelProxy::OnMoveBoostRoot(bool isDown) {
+    Tween::AnchorMoveY(spin_->Target(), isDown ? SPIN_DOWN_Y : SPIN_UP_Y, SPIN_MOVE_TIME);
+}
+
+void TopPanelProxy::OnBtnLevelClick() {
+    SettingsMgr::Instance().PlaySound(SoundType::Click);
+    Send::SendMsg(SendType::OpenLevelCollect);
+}
+
+void TopPanelProxy::OnBtnSettingClick() {
+    SettingsMgr::Instance().PlaySound(SoundType::Click);
+}
+
+void TopPanelProxy::OnBtnSpinClick() {
+    spin_->ShowHand(false);
+}
+
+void TopPanelProxy::OnBtnNewCarClick() {
+    newCar_->ShowHand(false);
+}
+
+} // namespace lapfield

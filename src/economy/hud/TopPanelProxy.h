@@ -1,0 +1,42 @@
+// The top of the HUD: the balances, the level, and the settings, wheel and new-car buttons.
+#pragma once
+
+#include "economy/hud/FlyingTips.h"
+#include "economy/hud/GatedButton.h"
+#include "economy/hud/HudPart.h"
+#include "economy/hud/LevelBar.h"
+
+#include <optional>
+
+namespace lapfield {
+
+class BigNumAnimText;
+
+class TopPanelProxy : public HudPart {
+public:
+    void Init() override;
+    void OnOpen() override;
+
+private:
+    void Refresh();
+    void RefreshBtn();
+    void SetGold();
+    void SetSuper();
+    void SetSettingIcon();
+
+    void OnCanShowTeach(TeachInfo* step);
+    void OnMoveBoostRoot(bool isDown);
+    void OnBtnLevelClick();
+    void OnBtnSettingClick();
+    void OnBtnSpinClick();
+    void OnBtnNewCarClick();
+
+    BigNumAnimText* txtGold_ = nullptr;
+    BigNumAnimText* txtSuper_ = nullptr;
+    std::optional<LevelBar> level_;
+    std::optional<FlyingTips> tips_;
+    std::optional<GatedButton> newCar_;
+    std::optional<GatedButton> spin_;
+};
+
+} // namespace lapfield
