@@ -17,7 +17,6 @@
 namespace lapfield {
 
 void Launch::OnCreated() {
-    Util::AddMissingComponent<CoDelegator>(Owner());
     Util::AddMissingComponent<SoundMgr>(Owner());
     Engine& engine = Engine::Get();
     engine.GetDevice().system.KeepScreenAwake();
