@@ -193,7 +193,10 @@ float Collector::Resolution() const {
     const Vec3 origin(Matrix()[3]);
     const float actual = std::max(PixelLength(origin, Vec3(Matrix()[0])), PixelLength(origin, Vec3(Matrix()[1])));
     const float ofCanvas = screenSize_.x / Canvas::WIDTH;
-    const float step = std::ceil(2.0f * std::log2(actual / ofCanvas) - RESOLUTION_SLACK);
+    float step = std::ceil(2.0f * std::log2(actual / ofCanvas) - RESOLUTION_SLACK);
+    // A window that pops up passes through every smaller size, with all its letters: it takes whole octaves.
+    if (context_->onCanvas && step < 0.0f)
+        step = 2.0f * std::ceil(std::log2(actual / ofCanvas));
     return ofCanvas * std::exp2(Limit(step, MIN_RESOLUTION_STEP, MAX_RESOLUTION_STEP) * 0.5f);
 }
 

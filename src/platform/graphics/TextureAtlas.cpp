@@ -47,18 +47,20 @@ TextureAtlas::TextureAtlas() {
 }
 
 bool TextureAtlas::MakeRoom() {
-    if (!overflowed_) {
+    const bool mayGrow = side_ < maxSide_ && listsSinceReset_ < SHORT_LIFE;
+    const bool mayRegainDetail = detail_ < 1.0f && listsSinceReset_ == SHORT_LIFE;
+    if (overflowed_ && mayGrow) {
+        Reset(maxSide_);
+    } else if ((overflowed_ && listsSinceReset_ > 0) || mayRegainDetail) {
+        detail_ = 1.0f;
+        Reset(side_);
+    } else if (overflowed_ && detail_ > MIN_DETAIL) {
+        detail_ *= 0.5f;
+        Reset(side_);
+    } else {
         listsSinceReset_ = std::min(listsSinceReset_ + 1, SHORT_LIFE);
         return false;
     }
-    const bool grows = listsSinceReset_ < SHORT_LIFE && side_ < maxSide_;
-    if (listsSinceReset_ > 0)
-        detail_ = 1.0f;
-    else if (!grows && detail_ <= MIN_DETAIL)
-        return false;
-    else if (!grows)
-        detail_ *= 0.5f;
-    Reset(grows ? maxSide_ : side_);
     return true;
 }
 

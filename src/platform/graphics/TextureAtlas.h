@@ -48,7 +48,7 @@ private:
     bool overflowed_ = false;
     int listsSinceReset_ = 0;
 
-    /// Scales every picture. It drops below 1 only while a single frame would not fit the largest texture.
+    /// Scales every picture. It drops below 1, for a while, when a single frame does not fit the largest texture.
     float detail_ = 1.0f;
 
     std::map<std::pair<std::size_t, int>, std::optional<Rect>> sprites_;

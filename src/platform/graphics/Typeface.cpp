@@ -81,7 +81,7 @@ public:
         const float growth = (extraWeight_ + outlineEms) * static_cast<float>(pixelsPerEm);
         const int inner = static_cast<int>(growth);
         const int outer = inner + 1;
-        const std::optional<Bitmap> thin = Render(letter, pixelsPerEm, inner);
+        const std::optional<Bitmap> thin = inner == 0 ? plain : Render(letter, pixelsPerEm, inner);
         const std::optional<Bitmap> thick = Render(letter, pixelsPerEm, outer);
         if (!thin || !thick)
             return std::nullopt;
