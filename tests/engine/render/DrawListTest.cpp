@@ -1,0 +1,109 @@
+#include "engine/render/DrawList.h"
+
+#include "engine/Assets.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "support/EngineTest.h"
+#include "support/FakeAtlas.h"
+
+#include <gmock/gmock.h>
+
+namespace lapfield {
+namespace {
+
+using testing::ElementsAre;
+
+class DrawListTest : public EngineTest {
+protected:
+    /// The red of everything drawn, in order. The tests number their objects by it.
+    std::vector<int> Draw() {
+        list.Build(atlas);
+        std::vector<int> reds;
+        for (const Vertex& vertex : list.vertices) {
+            if (reds.empty() || reds.back() != vertex.color[0])
+                reds.push_back(vertex.color[0]);
+        }
+        return reds;
+    }
+
+    FakeAtlas atlas;
+    DrawList list;
+};
+
+TEST_F(DrawListTest, OrdersTheSceneByDepthAndTheInterfaceByTheTree) {
+    Build(R"(
+children:
+  effect: {layer: UI, position: [0, 0, 100], SpriteRenderer: {color: "090000"}}
+  canvas:
+    layer: UI
+    Canvas:
+    Image: {color: "070000"}
+    children:
+      button: {size: 50, Image: {color: "080000"}}
+      hidden: {size: 50, active: false, Image: {}}
+      disabled: {size: 50, Image: {enabled: false}}
+      faded: {size: 50, CanvasGroup: {alpha: 0}, children: {below: {size: 50, Image: {}}}}
+      offScreen: {size: 50, position: [500, 0], Image: {}}
+  label:
+    position: [0, 0, 90]
+    Billboard:
+    children:
+      back: {size: 4, Image: {color: "050000"}}
+      front: {size: 4, position: [0, 0, 1], Text: {text: a, color: "060000"}}
+  near: {position: [0, 0, 10], SpriteRenderer: {color: "040000"}}
+  far: {position: [0, 0, 20], SpriteRenderer: {color: "030000"}}
+  shadow: {position: [0, -1, 5], SpriteRenderer: {color: "020000", flat: true}}
+  solid: {position: [0, 0, 8], MeshRenderer: {model: [{box: 1, color: "010000", glow: 1}]}}
+  behind: {position: [0, 0, -8], MeshRenderer: {model: [{box: 1, color: FFFFFF}]}}
+  camera: {Camera: {}}
+)");
+    EXPECT_THAT(Draw(), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9));
+}
+
+TEST_F(DrawListTest, MergesACrowdWithItsShadowsIntoTwoBatches) {
+    Build("Camera: {}");
+    for (int i = 0; i < 50; ++i) {
+        Build(fmt::format(R"(
+position: [0, -3, {}]
+MeshRenderer: {{model: [{{box: 1, color: FFFFFF}}]}}
+SpriteRenderer: {{sprite: shadow, flat: true}}
+)",
+                          10 + i));
+    }
+    list.Build(atlas);
+    ASSERT_EQ(list.scene.size(), 2u);
+    EXPECT_EQ(list.scene[0].count, 50 * 2 * 6) << "only the top and the front face the camera";
+}
+
+TEST_F(DrawListTest, ProjectsAsTheCameraMeasures) {
+    const Camera& camera = *Build("{position: [5, 40, 30], rotation: [48, 155, 0], Camera: {}}").Get<Camera>();
+    Build("{position: [12, 0, -4], SpriteRenderer: {size: 0.001}}");
+    list.Build(atlas);
+    ASSERT_FALSE(list.vertices.empty());
+    const Vec4 drawn = list.vertices[0].position;
+    const Vec2 pixel = (Vec2(drawn) / drawn.w + 1.0f) * Vec2(375.0f, 667.0f);
+
+    const Vec3 point(12.0f, 0.0f, -4.0f);
+    const Vec3 measured = camera.WorldToScreen(point);
+    EXPECT_LT(glm::distance(Vec2(measured), pixel), 0.1f);
+    const Ray ray = camera.ScreenPointToRay(pixel);
+    EXPECT_LT(glm::distance(ray.origin + ray.direction * glm::distance(point, ray.origin), point), 0.01f);
+}
+
+TEST_F(DrawListTest, ReportsSpritesThatAreMalformed) {
+    const char* const documents[] = {
+        "garbage",
+        R"(<svg width="8" height="8"><rect)",
+        R"(<svg stroke-width="8" height="8"></svg>)",
+        R"(<svg width="0" height="8"></svg>)",
+        R"(<svg width="8" height="8" data-border="5 0 5 0"></svg>)",
+    };
+    for (const char* svg : documents) {
+        assets.Write("bad.svg", svg);
+        EXPECT_EQ(engine->GetAssets().Get<Sprite>("bad"), nullptr) << svg;
+        EXPECT_EQ(log.TakeErrors().size(), 1u) << svg;
+    }
+}
+
+} // namespace
+} // namespace lapfield

@@ -1,0 +1,104 @@
+#include "platform/graphics/Renderer.h"
+
+#include "engine/render/GlowEffect.h"
+#include "platform/GlWindow.h"
+#include "platform/graphics/Bitmap.h"
+#include "support/EngineTest.h"
+
+namespace lapfield {
+namespace {
+
+class RendererTest : public EngineTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(renderer);
+        // Red, with a green stripe along its top.
+        assets.Write("Atlas/UI/card.svg", R"(<svg width="40" height="40" data-border="10 10 10 10">
+            <rect width="40" height="40" fill="#FF0000"/><rect width="40" height="10" fill="#00FF00"/></svg>)");
+    }
+
+    /// The colour at a point given from the middle of the screen, y up.
+    [[nodiscard]] std::string At(int x, int y) const {
+        const Pixel pixel = picture.Sample(picture.width / 2 + x, picture.height / 2 - 1 - y);
+        return fmt::format("{:02X}{:02X}{:02X}", pixel[0], pixel[1], pixel[2]);
+    }
+
+    GlWindow window = GlWindow::Offscreen();
+    std::unique_ptr<Renderer> renderer = Renderer::Create();
+    Bitmap picture{0, 0};
+};
+
+TEST_F(RendererTest, SlicesFillsAndClipsToThePixelAtAnySize) {
+    Build(R"(
+layer: UI
+Canvas:
+children:
+  sliced: {size: 200, Image: {sprite: card}}
+  clock: {size: 100, position: [0, 300], Image: {color: 0000FF, fill: radial, fillAmount: 0.25}}
+  bar: {size: [200, 40], position: [0, 200], Image: {sprite: card, fillAmount: 0.5}}
+  list:
+    size: 100
+    position: [0, -300]
+    ScrollRect:
+    children:
+      content: {size: [100, 400], anchor: top, pivot: top, Image: {}}
+)");
+    for (const int scale : {1, 2}) {
+        engine->SetScreenSize(750 * scale, 1334 * scale);
+        picture = renderer->Capture();
+        EXPECT_EQ(At(0, 100 * scale), "000000");
+        EXPECT_EQ(At(0, 100 * scale - 1), "00FF00");
+        EXPECT_EQ(At(0, 90 * scale), "00FF00");
+        EXPECT_EQ(At(-100 * scale, 0), "FF0000");
+        EXPECT_EQ(At(-100 * scale - 1, 0), "000000");
+        EXPECT_EQ(At(0, 80 * scale), "FF0000");
+        EXPECT_EQ(At(40 * scale, 340 * scale), "0000FF");
+        EXPECT_EQ(At(-40 * scale, 340 * scale), "000000");
+        EXPECT_EQ(At(-1, 200 * scale), "FF0000");
+        EXPECT_EQ(At(0, 200 * scale), "000000");
+        EXPECT_EQ(At(0, -350 * scale), "FFFFFF");
+        EXPECT_EQ(At(0, -350 * scale - 1), "000000");
+    }
+}
+
+TEST_F(RendererTest, CentresLettersInTheirOutline) {
+    Build("{layer: UI, Canvas: {}, Text: {text: I, fontSize: 200, outline: FF0000}}");
+    picture = renderer->Capture();
+    for (const auto& [x, y] : {std::pair(0, 66), {0, -66}, {12, 0}, {-12, 0}})
+        EXPECT_EQ(At(x, y), "FFFFFF") << x << ", " << y;
+    for (const auto& [x, y] : {std::pair(0, 80), {0, -80}, {30, 0}, {-30, 0}})
+        EXPECT_EQ(At(x, y), "FF0000") << x << ", " << y;
+}
+
+TEST_F(RendererTest, HidesByDepthAndLetsOnlyEmissiveSurfacesGlow) {
+    Object& camera = Build(R"(
+Camera: {background: "000000", fieldOfView: 90}
+GlowEffect: {enabled: false}
+Lighting: {sun: "000000", ambient: FFFFFF}
+children:
+  lamp: {position: [0, -1, 21], MeshRenderer: {model: [{box: 2, color: 00FF00, glow: 1}]}}
+  wall: {position: [0, -10, 41], MeshRenderer: {model: [{box: [20, 20, 2], color: FF0000}]}}
+)");
+    picture = renderer->Capture();
+    EXPECT_EQ(At(0, 0), "00FF00");
+    EXPECT_EQ(At(38, 0), "FF0000");
+
+    camera.Get<GlowEffect>()->SetEnabled(true);
+    picture = renderer->Capture();
+    EXPECT_GT(At(38, 0), "FF2000");
+    EXPECT_EQ(At(171, 0), "000000");
+}
+
+TEST_F(RendererTest, ShowsEverythingWhenOneFrameOverfillsTheAtlas) {
+    assets.Write("Atlas/UI/blue.svg", R"(<svg width="8" height="8"><rect width="8" height="8" fill="#0000FF"/></svg>)");
+    Object& canvas = Build("{layer: UI, Canvas: {}}");
+    for (int size = 1400; size < 1406; ++size)
+        Build(fmt::format("{{size: {}, Image: {{sprite: blue}}}}", size), &canvas);
+    Build("{size: 100, Image: {sprite: card}}", &canvas);
+    picture = renderer->Capture();
+    EXPECT_EQ(At(0, 0), "FF0000");
+    EXPECT_EQ(At(200, 0), "0000FF");
+}
+
+} // namespace
+} // namespace lapfield
