@@ -13,12 +13,8 @@ namespace {
 /// Keeps a point in the camera's own plane from being divided by zero.
 constexpr float MIN_DISTANCE = 1e-4f;
 
-Vec2 ScreenSize() {
-    return {Engine::Get().ScreenWidth(), Engine::Get().ScreenHeight()};
-}
-
 float Aspect() {
-    return ScreenSize().x / ScreenSize().y;
+    return Canvas::ScreenSize().x / Canvas::ScreenSize().y;
 }
 
 } // namespace
@@ -33,13 +29,13 @@ Vec3 Camera::WorldToScreen(Vec3 worldPoint) const {
         return {Canvas::WorldToScreen(worldPoint), worldPoint.z};
     const Vec3 seen = glm::conjugate(Owner().Rotation()) * (worldPoint - Owner().Position());
     const float distance = std::abs(seen.z) < MIN_DISTANCE ? MIN_DISTANCE : seen.z;
-    return {(Vec2(seen) / (Spread() * distance) + 1.0f) * 0.5f * ScreenSize(), seen.z};
+    return {(Vec2(seen) / (Spread() * distance) + 1.0f) * 0.5f * Canvas::ScreenSize(), seen.z};
 }
 
 Ray Camera::ScreenPointToRay(Vec2 screenPoint) const {
     if (layer == Layer::UI)
         return {Vec3(Vec2(Canvas::ScreenToWorld(screenPoint)), 0.0f), FORWARD};
-    const Vec3 seen((screenPoint / ScreenSize() * 2.0f - 1.0f) * Spread(), 1.0f);
+    const Vec3 seen((screenPoint / Canvas::ScreenSize() * 2.0f - 1.0f) * Spread(), 1.0f);
     return {Owner().Position(), Owner().Rotation() * glm::normalize(seen)};
 }
 

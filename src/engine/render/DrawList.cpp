@@ -119,7 +119,7 @@ void DrawList::Build(Atlas& atlas) {
     Canvas::UpdateLayout();
     const ScenePose pose;
     DrawContext screen;
-    screen.clip.max = {Engine::Get().ScreenWidth(), Engine::Get().ScreenHeight()};
+    screen.clip.max = Canvas::ScreenSize();
     Collector collector(*this, atlas, screen.clip.max);
     Walk walk(collector);
     walk.Draw(Engine::Get().GetScene().Root(), screen);

@@ -8,12 +8,8 @@
 namespace lapfield {
 namespace {
 
-Vec2 ScreenSize() {
-    return {Engine::Get().ScreenWidth(), Engine::Get().ScreenHeight()};
-}
-
 float PixelsPerWorldUnit() {
-    return ScreenSize().y / (2.0f * Canvas::HALF_HEIGHT);
+    return Canvas::ScreenSize().y / (2.0f * Canvas::HALF_HEIGHT);
 }
 
 /// Children first: a scroll view needs to know how large its content has become.
@@ -41,6 +37,10 @@ void Canvas::FitScreen() {
 
 float Canvas::Unit() {
     return ScreenSize().x / WIDTH / PixelsPerWorldUnit();
+}
+
+Vec2 Canvas::ScreenSize() {
+    return {Engine::Get().ScreenWidth(), Engine::Get().ScreenHeight()};
 }
 
 Vec3 Canvas::ScreenToWorld(Vec2 screenPoint) {

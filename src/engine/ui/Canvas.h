@@ -19,6 +19,9 @@ public:
     /// The world length of one canvas unit.
     [[nodiscard]] static float Unit();
 
+    /// In pixels.
+    [[nodiscard]] static Vec2 ScreenSize();
+
     /// Between screen pixels and world points on the canvas's plane.
     [[nodiscard]] static Vec3 ScreenToWorld(Vec2 screenPoint);
     [[nodiscard]] static Vec2 WorldToScreen(Vec3 worldPoint);
