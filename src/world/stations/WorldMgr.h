@@ -50,6 +50,7 @@ public:
 
 private:
     void InitMsg();
+    [[nodiscard]] bool IsOpen(int worldID) const;
     void Refresh();
     void ClearTip();
     void DriveChange(int worldID);
