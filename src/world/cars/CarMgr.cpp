@@ -1,0 +1,128 @@
+#include "world/cars/CarMgr.h"
+
+#include "economy/upgrades/BottomDataMgr.h"
+#include "framework/core/CoDelegator.h"
+#include "framework/core/Send.h"
+#include "world/input/PlayerMgr.h"
+#include "world/parking/ParkMgr.h"
+#include "world/paths/PathMgr.h"
+#include "world/stations/WorldMgr.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace lapfield {
+namespace {
+
+constexpr float MOVE_UP_DELAY = 0.3f;
+
+} // namespace
+
+void CarMgr::Init() {
+    Send::RegisterMsg(SendType::CreateCar, {this, &CarMgr::OnCreateCar});
+    Send::RegisterMsg(SendType::UnlockRoad, {this, &CarMgr::ResetCarPath});
+    Send::RegisterMsg(SendType::UnlockSpeed, {this, &CarMgr::ResetCarPath});
+    Send::RegisterMsg(SendType::CanSupplementCar, {this, &CarMgr::OnDriveChange});
+    Send::RegisterMsg(SendType::ClearCarInfo, {this, &CarMgr::OnClearCarInfo});
+}
+
+void CarMgr::Update() {
+    for (int worldID = 0; worldID < WORLD_COUNT; ++worldID) {
+        Fleet& fleet = fleets_[worldID];
+        if (fleet.cars.empty())
+            continue;
+        const float globalSpeed = GetGlobalSpeed(worldID);
+        if (std::exchange(fleet.globalSpeed, globalSpeed) != globalSpeed)
+            RefreshCarTWSpeed(worldID);
+        for (const auto& car : fleet.cars)
+            car->Update(globalSpeed);
+    }
+}
+
+const CarMgr::CarList& CarMgr::GetCurrentInfoList() const {
+    return GetCarInfoList(WorldMgr::Instance().WorldID());
+}
+
+float CarMgr::GetMaxCarCount(int stationID) const {
+    return BottomDataMgr::Instance().GetDatas(stationID).carData->GetAttribute();
+}
+
+float CarMgr::GetGlobalSpeed(int stationID) const {
+    const float attribute = BottomDataMgr::Instance().GetDatas(stationID).speedData->GetAttribute();
+    return attribute * PlayerMgr::Instance().GetClickSpeed(true);
+}
+
+float CarMgr::GetDefaultSpeed(int stationID) const {
+    return BottomDataMgr::Instance().GetDatas(stationID).speedData->GetDefaultAttribute();
+}
+
+float CarMgr::GetMinuteEarnTimes(int stationID) const {
+    return GetMaxCarCount(stationID) * 60.0f * GetGlobalSpeed(stationID) / CarInfo::ONE_CIRCLE_TIME;
+}
+
+std::string CarMgr::GetCurCarCountDes() const {
+    const BottomDataInfo& cars = *BottomDataMgr::Instance().GetCurDatas().carData;
+    return fmt::format("{}/{}", cars.GetAttribute(), static_cast<int>(cars.GetMaxValue()));
+}
+
+void CarMgr::OnCreateCar(ParkInfo* parkInfo, bool isNew) {
+    CreateCar(*parkInfo, isNew);
+    if (parkInfo->WorldID() == WorldMgr::Instance().WorldID())
+        Send::SendMsg(SendType::CurrentCarInfoChange);
+}
+
+void CarMgr::CreateCar(ParkInfo& parkInfo, bool isNew) {
+    const int worldID = parkInfo.WorldID();
+    Splining::Spliner* path = PathMgr::Instance().GetCarPath(worldID);
+    if (!path)
+        return;
+    CarInfo& car = *fleets_[worldID].cars.emplace_back(std::make_unique<CarInfo>(worldID));
+    car.SetData(*path, parkInfo, !IsEmptyParkCar(worldID), isNew);
+    CoDelegator::Coroutine(MoveUpSoon(&car));
+}
+
+Routine CarMgr::MoveUpSoon(CarInfo* car) const {
+    co_await Seconds{MOVE_UP_DELAY};
+    if (IsEmptyDriveCar(car->WorldID()))
+        car->SupplementCar();
+}
+
+void CarMgr::ResetCarPath(int worldID) {
+    const CarList& cars = GetCarInfoList(worldID);
+    Splining::Spliner* path = cars.empty() ? nullptr : PathMgr::Instance().GetCarPath(worldID);
+    if (!path)
+        return;
+    for (const auto& car : cars)
+        car->SetCurSpliner(*path);
+}
+
+void CarMgr::OnDriveChange(int worldID) {
+    // Front rows first, so that the cars behind can follow into the places they free.
+    for (const ParkInfo& place : ParkMgr::Instance().GetParkList(worldID)) {
+        if (CarInfo* car = place.CurCarInfo())
+            car->SupplementCar();
+    }
+}
+
+void CarMgr::OnClearCarInfo(CarInfo* car) {
+    Fleet& fleet = fleets_[car->WorldID()];
+    std::erase(fleet.away, car);
+    if (!IsEmptyParkCar(car->WorldID()))
+        return;
+    for (const auto& each : fleet.cars)
+        each->SetTransparent();
+}
+
+void CarMgr::RefreshCarTWSpeed(int worldID) const {
+    const float speedMul = GetSpeedMul(worldID);
+    for (const auto& car : GetCarInfoList(worldID))
+        car->SetTWSpeed(speedMul);
+}
+
+bool CarMgr::IsAnyAway(int worldID, CarState state) const {
+    return std::ranges::any_of(fleets_[worldID].away,
+                               [state](const CarInfo* car) { return car->CurCarState() == state; });
+}
+
+} // namespace lapfield
