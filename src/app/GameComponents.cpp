@@ -19,11 +19,20 @@
 #include "services/host/RateWindow.h"
 #include "services/store/PurchWindow.h"
 #include "services/store/RestoreTipWindow.h"
+#include "world/cars/CarTrail.h"
+#include "world/cars/SpawnMeshProxy.h"
+#include "world/cars/TestCarMove.h"
+#include "world/earnings/EarnProxy.h"
 #include "world/parking/ParkPosProxy.h"
+#include "world/paths/PathItemView.h"
 #include "world/paths/Spliner.h"
+#include "world/roads/Road.h"
+#include "world/roads/RoadChangeColor.h"
 #include "world/scene/AdaptUI.h"
+#include "world/scene/CameraAdapt.h"
 #include "world/scene/RotateProxy.h"
 #include "world/scene/ScaleProxy.h"
+#include "world/scene/ShadowProxy.h"
 
 namespace lapfield {
 namespace {
@@ -50,11 +59,20 @@ void RegisterAppComponents(ComponentRegistry& registry) {
 
 void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<AdaptUI>();
+    registry.Add<CameraAdapt>();
+    registry.Add<CarTrail>();
+    registry.Add<EarnProxy>();
     registry.Add<ParkPosProxy>();
     registry.Add<ParkPosSortProxy>();
+    registry.Add<PathItemView>();
+    registry.Add<Road>();
+    registry.Add<RoadChangeColor>();
     registry.Add<RotateProxy>();
     registry.Add<ScaleProxy>();
+    registry.Add<ShadowProxy>();
+    registry.Add<SpawnMeshProxy>();
     registry.Add<Splining::Spliner>();
+    registry.Add<TestCarMove>();
     registry.Add<XRotateProxy>();
     registry.Add<ZRotateProxy>();
 }

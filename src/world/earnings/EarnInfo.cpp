@@ -1,0 +1,49 @@
+#include "world/earnings/EarnInfo.h"
+
+#include "economy/currency/CurrencyMgr.h"
+#include "economy/upgrades/BottomDataMgr.h"
+#include "framework/core/Send.h"
+#include "framework/pool/ParticleMgr.h"
+#include "framework/sound/SettingsMgr.h"
+#include "framework/util/ToolMgr.h"
+#include "world/cars/CarInfo.h"
+#include "world/earnings/EarnProxy.h"
+#include "world/stations/WorldMgr.h"
+
+namespace lapfield {
+namespace {
+
+constexpr double BASE_EARN = 45.0;
+constexpr double STATION_COST_MUL = 1000.0;
+constexpr Vec3 ABOVE_CAR{0.0f, 8.0f, 0.0f};
+
+void ShowLap(const CarInfo& car, const BigNumber& amount) {
+    SettingsMgr::Instance().PlayVibrate(HapticType::LightImpact);
+    ParticleMgr::Instance().CreateParticle(ParticleType::coin, car.Position() + ABOVE_CAR);
+    if (EarnProxy* text = EarnProxy::Take())
+        text->SetData(amount);
+}
+
+} // namespace
+
+BigNumber EarnInfo::GetEarn() const {
+    return BigNumber(BASE_EARN).Times(ToolMgr::Pow(STATION_COST_MUL, stationID_)).Times(Price());
+}
+
+BigNumber EarnInfo::GetBaseEarn() const {
+    return ToolMgr::Pow(STATION_COST_MUL, stationID_) * (Price() * BASE_EARN);
+}
+
+void EarnInfo::AddEarn(const CarInfo& car) const {
+    const BigNumber amount = GetEarn();
+    CurrencyMgr::Instance().AddGold(amount, GoldType::Gold);
+    Send::SendMsg(SendType::AddExp, amount);
+    if (stationID_ == WorldMgr::Instance().WorldID())
+        ShowLap(car, amount);
+}
+
+float EarnInfo::Price() const {
+    return BottomDataMgr::Instance().GetDatas(stationID_).priceData->GetAttribute();
+}
+
+} // namespace lapfield

@@ -1,0 +1,47 @@
+#include "world/earnings/EarnProxy.h"
+
+#include "engine/templates/Fields.h"
+#include "engine/timing/Tween.h"
+#include "engine/ui/Text.h"
+#include "framework/numbers/BigNumber.h"
+#include "world/scene/SceneTools.h"
+
+namespace lapfield {
+namespace {
+
+constexpr float MOVE_TIME = 1.0f;
+constexpr float END_HEIGH = 6.0f;
+constexpr float FADE_DELAY = 0.65f;
+
+} // namespace
+
+EarnProxy* EarnProxy::Take() {
+    return TakeFromPool<EarnProxy>("Env", "txtEarn");
+}
+
+void EarnProxy::SetData(const BigNumber& num, Vec3 pos) {
+    txtEarn_->color = Color();
+    txtEarn_->SetText("+" + num.ToString());
+    Owner().SetPosition(pos);
+    MoveAndFade();
+}
+
+void EarnProxy::Load(Fields& fields) {
+    fields.Read("SpawnPos", spawnPos_);
+}
+
+void EarnProxy::OnCreated() {
+    txtEarn_ = &Owner().Need<Text>();
+}
+
+void EarnProxy::MoveAndFade() {
+    // One tween does both, so that no fade runs on into the text's next use.
+    const auto show = [this, start = Owner().LocalPosition()](float t) {
+        Owner().SetLocalPosition(start + UP * (END_HEIGH * Eased(Ease::OutQuad, t)));
+        txtEarn_->color.a = 1.0f - Eased(Ease::OutQuad, (t * MOVE_TIME - FADE_DELAY) / (MOVE_TIME - FADE_DELAY));
+    };
+    const auto recycle = [this] { ObjectPool::Instance().Recycle(Owner(), true); };
+    Tween::Progress(*this, MOVE_TIME, show).SetEase(Ease::Linear).OnComplete(recycle);
+}
+
+} // namespace lapfield
