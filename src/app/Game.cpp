@@ -23,16 +23,21 @@ bool Game::IsPlaying() const {
 }
 
 void Game::Leave() {
+    isAway_ = true;
     engine_.Notify(AppEvent::FocusLost);
     engine_.Notify(AppEvent::Pause);
 }
 
 void Game::Return() {
+    isAway_ = false;
     engine_.Notify(AppEvent::Resume);
     engine_.Notify(AppEvent::FocusGained);
 }
 
 void Game::Quit() {
+    // Leaving has saved everything. Storing the time again would take away what was earned since then.
+    if (isAway_)
+        return;
     engine_.Notify(AppEvent::Pause);
     engine_.Notify(AppEvent::Quit);
 }

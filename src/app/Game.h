@@ -33,6 +33,7 @@ public:
 
 private:
     Engine engine_;
+    bool isAway_ = false;
 };
 
 } // namespace lapfield
