@@ -1,0 +1,101 @@
+#include "platform/save/SqliteSave.h"
+#include "support/Process.h"
+#include "support/SavedValues.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+namespace lapfield {
+namespace {
+
+using testing::HasSubstr;
+
+/// The real program in a real window, on an X server of its own and without an audio device.
+class LapfieldProgram : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Eventually([this] { return server_.Output().ends_with('\n'); })) << server_.Errors();
+        display = "DISPLAY=:" + std::string(Trim(server_.Output()));
+    }
+
+    void TearDown() override {
+        game.reset();
+        server_.Signal(SIGTERM);
+        server_.ExitCode();
+    }
+
+    void Launch(std::vector<std::string> environment = {}) {
+        environment.insert(environment.begin(), {"--unset=WAYLAND_DISPLAY", display, "SDL_AUDIODRIVER=none"});
+        environment.insert(environment.end(), {Program("lapfield"), "--data-dir", data.Path(), "--language", "en"});
+        game.emplace(std::move(environment));
+    }
+
+    /// What xdotool prints for a command on the game's window.
+    std::string OnWindow(std::vector<std::string> command) {
+        command.insert(command.begin(), {display, "xdotool", "search", "--name", "^Lapfield$"});
+        Process xdotool(std::move(command));
+        EXPECT_EQ(xdotool.ExitCode(), 0) << xdotool.Errors();
+        return xdotool.Output();
+    }
+
+    bool EventuallySaved(const std::string& key) {
+        return Eventually([&] { return SavedValues(data).contains(key); });
+    }
+
+    bool EventuallySized(const std::string& size) {
+        return Eventually([&] { return OnWindow({"getwindowgeometry"}).find(size) != std::string::npos; });
+    }
+
+    TempFolder data;
+    std::string display;
+    std::optional<Process> game;
+
+private:
+    Process server_{{"Xvfb", "-displayfd", "1", "-screen", "0", "800x600x24", "-noreset", "-nolisten", "tcp"}};
+};
+
+TEST_F(LapfieldProgram, PlaysInAWindowThatKeepsItsAspectAndSavesOnASignal) {
+    Launch({"SDL_AUDIODRIVER=dummy"});
+    ASSERT_TRUE(EventuallySaved("OpenTimeKey")) << game->Errors();
+    EXPECT_TRUE(EventuallySized("310x552"));
+    OnWindow({"windowsize", "310", "400"});
+    EXPECT_TRUE(EventuallySized("225x400"));
+    EXPECT_FALSE(SavedValues(data).contains("QUIT_GAME_RECORD"));
+
+    game->Signal(SIGINT);
+    EXPECT_EQ(game->ExitCode(), 0) << game->Errors();
+    EXPECT_TRUE(SavedValues(data).contains("QUIT_GAME_RECORD"));
+    EXPECT_THAT(game->Errors(), testing::Not(HasSubstr("error:")));
+}
+
+TEST_F(LapfieldProgram, RestsWhileHiddenAndKeepsTheTimeItWasLeftAt) {
+    Launch();
+    ASSERT_TRUE(EventuallySaved("OpenTimeKey")) << game->Errors();
+    OnWindow({"windowunmap"});
+    ASSERT_TRUE(EventuallySaved("QUIT_GAME_RECORD"));
+    const StoredValues whenLeft = SavedValues(data);
+
+    const double cpuBefore = game->CpuSeconds();
+    OnWindow({"sleep", "2"});
+    EXPECT_LT(game->CpuSeconds() - cpuBefore, 0.1);
+
+    game->Signal(SIGTERM);
+    EXPECT_EQ(game->ExitCode(), 0) << game->Errors();
+    EXPECT_EQ(SavedValues(data).at("QUIT_GAME_RECORD"), whenLeft.at("QUIT_GAME_RECORD"));
+}
+
+TEST_F(LapfieldProgram, SaysWhyItCannotStart) {
+    const auto expectRefusal = [this](std::vector<std::string> environment, const char* reason) {
+        Launch(std::move(environment));
+        EXPECT_EQ(game->ExitCode(), 1) << game->Errors();
+        EXPECT_THAT(game->Errors(), HasSubstr(reason));
+    };
+    expectRefusal({"DISPLAY=", "XDG_RUNTIME_DIR="}, "no display");
+    expectRefusal({"SDL_VIDEODRIVER=dummy"}, "needs OpenGL ES 3.0");
+    const SqliteSave otherGame(data.Path());
+    expectRefusal({}, "already running");
+}
+
+} // namespace
+} // namespace lapfield
