@@ -130,10 +130,14 @@ void Collector::DrawMesh(const Mesh& mesh, const Material& material) {
         if (glm::dot(triangle.normal, Vec3(eye) - triangle.corners[0].position * eye.w) <= 0.0f)
             continue;
         const Color light = shader.LightOn(triangle.normal);
+        const MeshVertex& first = triangle.corners[0];
+        const auto firstColor = shader.Shade(first, light);
         const auto vertex = [&](const MeshVertex& corner) {
-            return Vertex{localToClip_ * Vec4(corner.position, 1.0f), white, shader.Shade(corner, light)};
+            const bool alike = corner.color == first.color && corner.emissive == first.emissive;
+            return Vertex{localToClip_ * Vec4(corner.position, 1.0f), white,
+                          alike ? firstColor : shader.Shade(corner, light)};
         };
-        AddTriangle(vertex(triangle.corners[0]), vertex(triangle.corners[1]), vertex(triangle.corners[2]));
+        AddTriangle(vertex(first), vertex(triangle.corners[1]), vertex(triangle.corners[2]));
     }
     // See-through meshes count as textured so that they share batches with the particles sorted between them.
     const bool solid = shader.IsSolid();
