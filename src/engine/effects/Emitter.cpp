@@ -41,6 +41,7 @@ void Emitter::Read(Fields& fields) {
     duration = std::max(duration, Time::DELTA);
     fields.Read("loop", loop);
     fields.Read("rate", rate);
+    fields.Read("ratePerUnit", ratePerUnit);
     fields.Read("bursts", bursts);
     fields.Read("shape", shape);
     fields.Read("direction", direction);
@@ -88,7 +89,7 @@ Emitter::Look Emitter::LookAt(std::uint32_t seed, float age) const {
         color = color * colors[seed % colors.size()];
     color.a *= alphaOverLife.At(life, 1.0f);
 
-    constexpr float EDGE_ON = 0.15f;
+    constexpr float EDGE_ON = 0.3f;
     const float width = std::max(std::abs(std::cos(glm::radians(Pick(flip, seed, Trait::Flip) * age))), EDGE_ON);
     return {color, Vec2(width, 1.0f) * Pick(size, seed, Trait::Size) * sizeOverLife.At(life, 1.0f),
             Pick(angle, seed, Trait::Angle) + Pick(spin, seed, Trait::Spin) * age};

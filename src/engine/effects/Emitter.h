@@ -42,8 +42,9 @@ struct Emitter {
 
     float duration = 1.0f;
     bool loop = false;
-    float rate = 0.0f;     ///< Particles a second.
-    Keyframes<int> bursts; ///< Counts by seconds into the duration.
+    float rate = 0.0f;        ///< Particles a second.
+    float ratePerUnit = 0.0f; ///< Particles for each world unit that the emitter travels.
+    Keyframes<int> bursts;    ///< Counts by seconds into the duration.
 
     EmitterShape shape = EmitterShape::Cone;
     Vec3 direction = UP;

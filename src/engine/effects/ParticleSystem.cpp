@@ -123,6 +123,7 @@ void ParticleSystem::Restart() {
     nextSeed_ += static_cast<std::uint32_t>(Time::Frame());
     clock_ = 0.0f;
     owed_ = 0.0f;
+    lastPosition_.reset();
     emitting_ = IsLive();
     if (!prewarm_)
         return;
@@ -143,13 +144,20 @@ void ParticleSystem::Advance() {
         if (time >= before && time < clock_)
             Emit(count);
     }
-    owed_ += std::clamp(emitter_.rate * Time::DELTA, 0.0f, static_cast<float>(MAX_PARTICLES));
+    const float due =
+        emitter_.rate * Time::DELTA + (emitter_.ratePerUnit > 0.0f ? emitter_.ratePerUnit * Travelled() : 0.0f);
+    owed_ += due > 0.0f ? std::min(due, static_cast<float>(MAX_PARTICLES)) : 0.0f;
     Emit(static_cast<int>(owed_));
     owed_ -= std::floor(owed_);
     if (clock_ >= emitter_.duration) {
         clock_ = 0.0f;
         emitting_ = emitter_.loop;
     }
+}
+
+float ParticleSystem::Travelled() {
+    const Vec3 here = Owner().Position();
+    return glm::distance(here, std::exchange(lastPosition_, here).value_or(here));
 }
 
 void ParticleSystem::Emit(int count) {

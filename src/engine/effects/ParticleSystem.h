@@ -63,6 +63,7 @@ private:
 
     void Restart();
     void Advance();
+    [[nodiscard]] float Travelled();
     void Emit(int count);
     [[nodiscard]] Space CurrentSpace() const;
     [[nodiscard]] Vec3 Box() const;
@@ -78,6 +79,7 @@ private:
     bool inheritScale_ = false;
 
     std::vector<Particle> particles_;
+    std::optional<Vec3> lastPosition_;
     std::uint32_t nextSeed_ = 0;
     float clock_ = 0.0f; ///< Seconds into the duration.
     float owed_ = 0.0f;  ///< The fraction of a particle that the rate has gathered.
