@@ -3,7 +3,15 @@
 #include "app/Launch.h"
 #include "app/LoadScene.h"
 #include "app/StateWindows.h"
+#include "economy/hud/BottomPanelProxy.h"
+#include "economy/hud/MainWindow.h"
+#include "economy/hud/TopPanelProxy.h"
+#include "economy/hud/UpgradeBar.h"
+#include "economy/level/CollectWindow.h"
+#include "economy/upgrades/SuperUpgradeWindow.h"
 #include "engine/templates/ComponentRegistry.h"
+#include "features/tutorial/ClickTeach.h"
+#include "features/tutorial/MaskProxy.h"
 #include "framework/core/CoDelegator.h"
 #include "framework/language/LangProxy.h"
 #include "framework/numbers/BigNumAnimText.h"
@@ -77,6 +85,20 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<ZRotateProxy>();
 }
 
+void RegisterEconomyComponents(ComponentRegistry& registry) {
+    registry.Add<BottomPanelProxy>();
+    registry.Add<CollectWindow>();
+    registry.Add<MainWindow>();
+    registry.Add<SuperUpgradeWindow>();
+    registry.Add<TopPanelProxy>();
+    registry.Add<UpgradeBar>();
+}
+
+void RegisterFeatureComponents(ComponentRegistry& registry) {
+    registry.Add<ClickTeach>();
+    registry.Add<MaskProxy>();
+}
+
 void RegisterServiceComponents(ComponentRegistry& registry) {
     registry.Add<AdButton>();
     registry.Add<ButtonCtrl>();
@@ -91,6 +113,8 @@ void RegisterServiceComponents(ComponentRegistry& registry) {
 void RegisterGameComponents(ComponentRegistry& registry) {
     RegisterFrameworkComponents(registry);
     RegisterAppComponents(registry);
+    RegisterEconomyComponents(registry);
+    RegisterFeatureComponents(registry);
     RegisterServiceComponents(registry);
     RegisterWorldComponents(registry);
 }

@@ -1,6 +1,7 @@
 #include "app/GameStateMgr.h"
 
 #include "app/StateWindows.h"
+#include "economy/hud/MainWindow.h"
 #include "engine/core/Log.h"
 
 namespace lapfield {
@@ -26,6 +27,7 @@ void GameStateMgr::SwitchState(GameState state) {
         windows.OpenWindow<LoadingWindow>();
         return;
     case GameState::Main:
+        windows.OpenWindow<MainWindow>();
         return;
     case GameState::Battle:
         windows.OpenWindow<BattleWindow>();

@@ -2,7 +2,11 @@
 
 #include "app/GameStateMgr.h"
 #include "app/RefDataMgr.h"
+#include "economy/currency/CurrencyMgr.h"
+#include "economy/level/GradeMgr.h"
+#include "economy/upgrades/BottomDataMgr.h"
 #include "engine/device/Device.h"
+#include "features/tutorial/TeachMgr.h"
 #include "framework/core/CoDelegator.h"
 #include "framework/core/Send.h"
 #include "framework/language/RefLanguage.h"
@@ -29,7 +33,9 @@ void Launch::OnStarted() {
     CoDelegator::Coroutine(InitClient());
 }
 
-void Launch::OnFrame() {}
+void Launch::OnFrame() {
+    TeachMgr::Instance().Update();
+}
 
 Routine Launch::InitClient() {
     GameStateMgr::Instance().SwitchState(GameState::Loading);
@@ -39,8 +45,12 @@ Routine Launch::InitClient() {
 
 void Launch::InitLogic() {
     TimeMgr::Instance().Init();
+    GradeMgr::Instance().Init();
     ObjectPool::Instance().Init();
     ParticleMgr::Instance().Init();
+    BottomDataMgr::Instance().Init();
+    TeachMgr::Instance().Init();
+    CurrencyMgr::Instance().Init();
     RateMgr::Instance().Init();
     PurchMgr::Instance().Init();
     GameStateMgr::Instance().SwitchState(GameState::Main);

@@ -5,6 +5,7 @@
 #include "features/tutorial/TeachMgr.h"
 #include "framework/remote/JsonMgr.h"
 #include "framework/sound/SettingsMgr.h"
+#include "services/store/PurchWindow.h"
 #include "world/stations/WaitingMgr.h"
 #include "world/stations/WorldMgr.h"
 
@@ -37,6 +38,7 @@ void BottomPanelProxy::OnOpen() {
     OnClick("btnWait", [this] { OnBtnWaitClick(); });
     OnClick("btnWorld", [this] { OnBtnWorldClick(); });
     OnClick("btnOrder", [this] { OnBtnOrderClick(); });
+    OnClick("btnPurch", [] { WindowMgr::Instance().OpenWindow<PurchWindow>(); });
     OnClick("btnRepair", [this] { OnBtnRepairClick(); });
 
     for (const SendType change : {SendType::GoldChange, SendType::GradeChange, SendType::RefreshOrder,
