@@ -42,6 +42,13 @@ INSTANTIATE_TEST_SUITE_P(Pages, RemoteFetchTest,
                                          Outcome{"/empty", 1, BUILT_IN_COST, 0},
                                          Outcome{"/html", 1, BUILT_IN_COST, 1}));
 
+TEST_F(RemoteFetchTest, TheShippedDocumentTurnsOnWhatTheDefaultsLeaveOff) {
+    Start();
+    const JsonInfo& values = JsonMgr::Instance().CurJsonInfo();
+    EXPECT_TRUE(values.station_money_enabled && values.new_refit_enable && values.super_manager_enable &&
+                values.ultra_enable && values.sign_enable && values.saboteur_enable && values.order_enable);
+}
+
 TEST_F(RemoteFetchTest, ASlowServerIsNotWaitedFor) {
     config.remoteConfigUrl = server.Url("/slow");
     Start();
