@@ -93,6 +93,18 @@ TEST_F(ParticleSystemTest, ParticlesFlyInTheirSpace) {
     }
 }
 
+TEST_F(ParticleSystemTest, EmitsByDistanceButNotForTheJumpOutOfThePool) {
+    Object& effect = Build("ParticleSystem: {loop: true, ratePerUnit: 0.5, lifetime: 9}");
+    Step();
+    effect.SetActive(false);
+    effect.SetActive(true);
+    effect.SetPosition({100.0f, 0.0f, 0.0f});
+    Step();
+    effect.SetPosition({100.0f, 0.0f, 8.0f});
+    Wait(1.0f);
+    EXPECT_EQ(effect.Need<ParticleSystem>().ParticleCount(), 4);
+}
+
 TEST_F(ParticleSystemTest, AnInterfaceEffectKeepsItsSizeUnderAnyParent) {
     Object& canvas = Build("{layer: UI, Canvas: , children: {button: {size: 100, scale: 0.3}}}");
     Object& effect = Build("{layer: UI, ParticleSystem: {bursts: [1], size: 375}}");

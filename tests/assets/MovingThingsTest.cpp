@@ -1,0 +1,61 @@
+#include "engine/effects/ParticleSystem.h"
+#include "engine/models/MeshRenderer.h"
+#include "framework/pool/ObjectPool.h"
+#include "framework/pool/ParticleMgr.h"
+#include "support/EngineTest.h"
+
+namespace lapfield {
+namespace {
+
+using MovingThingsTest = EngineTest;
+
+int Triangles(Object& object) {
+    int count = 0;
+    for (MeshRenderer* renderer : object.GetInChildren<MeshRenderer>())
+        count += renderer->TriangleCount();
+    return count;
+}
+
+// A frame must hold 24 cars and 48 passengers besides its world. Models are built lazily, so this also finds their
+// faults.
+TEST_F(MovingThingsTest, EveryCarAndFigureBuildsWithinItsShareOfAFrame) {
+    Object& car = Build("include: Templates/Car/Car");
+    for (const auto& [path, count] : {std::pair{"Car/noraml", 6}, {"Car/skin", 24}}) {
+        ASSERT_EQ(car.Need(path).ChildCount(), count);
+        for (Object* look : car.Need(path).Children()) {
+            const int triangles = Triangles(look->Child(0));
+            EXPECT_TRUE(triangles > 0 && triangles <= 330) << look->Name() << " has " << triangles;
+        }
+    }
+    EXPECT_LE(Triangles(car.Need("Vip")) + Triangles(car.Need("Car/Nitro")), 330);
+    for (const int kind : {0, 1, 2})
+        EXPECT_LE(Triangles(Build(fmt::format("include: Templates/Human/Human{}", kind))), 130) << kind;
+    EXPECT_GT(Triangles(Build("include: Templates/Human/Saboteur")), 0);
+}
+
+TEST_F(MovingThingsTest, EveryEffectShowsAtOnceAndIsOverBeforeThePoolTakesItBack) {
+    ObjectPool::Instance().Init();
+    for (auto type = ParticleType::autoClick; !EnumName(type).empty();
+         type = ParticleType{static_cast<int>(type) + 1}) {
+        Object* effect = ParticleMgr::Instance().CreateParticle(type, Vec3(0.0f));
+        ASSERT_TRUE(effect) << EnumName(type);
+        const auto particles = [effect] {
+            int count = 0;
+            for (const ParticleSystem* system : effect->GetInChildren<ParticleSystem>())
+                count += system->ParticleCount();
+            return count;
+        };
+        Step();
+        EXPECT_GT(particles(), 0) << EnumName(type);
+        int left = 0;
+        for (int steps = 0; steps < 300 && effect->IsShown(); ++steps) {
+            left = particles();
+            Step();
+        }
+        EXPECT_FALSE(effect->IsShown()) << EnumName(type);
+        EXPECT_EQ(left, 0) << EnumName(type);
+    }
+}
+
+} // namespace
+} // namespace lapfield
