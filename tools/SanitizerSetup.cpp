@@ -1,0 +1,12 @@
+// Keeps the system's libraries out of the leak reports. Linked into the programs of a sanitizer build only.
+
+/// Mesa keeps a few allocations in globals. Once SDL has unloaded it, they would count as leaks from code that can no
+/// longer be named, not even in a suppression. Left loaded, they stay reachable.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}
+
+/// SDL talks to the desktop through D-Bus, which loses a buffer when it is shut down.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
