@@ -8,7 +8,7 @@ namespace lapfield {
 class Fields;
 class PaletteScope;
 
-inline constexpr Color SHADOW_COLOR{0.14f, 0.08f, 0.2f, 0.27f};
+inline constexpr Color SHADOW_COLOR{0.14f, 0.08f, 0.2f, 0.32f};
 inline constexpr float SHADOW_HEIGHT = 0.02f;
 
 /// The colour and glow of a part, which the parts inside it inherit.

@@ -45,8 +45,10 @@ Track::Track(Spline spline) : spline_(std::move(spline)), knotDistances_{0.0f} {
 
 std::optional<Track> Track::Read(const Data& spline, Fields& fields) {
     std::vector<int> span;
+    Vec2 share(0.0f, 1.0f);
     Vec2 trim(0.0f);
     fields.Read("span", span);
+    fields.Read("share", share);
     fields.Read("trim", trim);
     Spline parsed;
     if (!Parse(spline, parsed))
@@ -56,8 +58,9 @@ std::optional<Track> Track::Read(const Data& spline, Fields& fields) {
         track.KeepAnchors(span[0], span[1]);
     else if (!span.empty())
         spline.Report("a span is two anchor numbers");
-    track.from_ += trim.x;
-    track.to_ -= trim.y;
+    const Vec2 ends = track.from_ + (track.to_ - track.from_) * share;
+    track.from_ = ends.x + trim.x;
+    track.to_ = ends.y - trim.y;
     if (track.stops_.size() < 2 || track.from_ >= track.to_) {
         spline.Report("nothing is left of this spline");
         return std::nullopt;

@@ -18,7 +18,7 @@ public:
         [[nodiscard]] Vec3 Beside(float offset) const;
     };
 
-    /// `span` in the fields keeps the stretch between two anchors, and `trim` shortens that at both ends.
+    /// The fields may narrow it: `span` to two anchors, `share` to two fractions of that, `trim` by two lengths.
     [[nodiscard]] static std::optional<Track> Read(const Data& spline, Fields& fields);
 
     /// Distances from the spline's start.

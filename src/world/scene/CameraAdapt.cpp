@@ -42,6 +42,10 @@ float FieldOfView(DeviceType device, int worldID) {
 
 } // namespace
 
+Vec3 CameraAdapt::GetRoadPos(int worldID, int roadLevel) {
+    return POSITIONS[worldID][roadLevel - 1];
+}
+
 void CameraAdapt::Init() {
     mainCamera_ = &Owner().Need<Camera>();
     effect_ = &Owner().Need<GlowEffect>();
@@ -58,7 +62,7 @@ void CameraAdapt::OnStationChange() {
 void CameraAdapt::RefreshPos() {
     const int worldID = WorldMgr::Instance().WorldID();
     mainCamera_->fieldOfView = FieldOfView(BattleMgr::Instance().GetDeviceType(), worldID);
-    Owner().SetPosition(POSITIONS[worldID][RoadMgr::Instance().GetRoadLevel(worldID) - 1]);
+    Owner().SetPosition(GetRoadPos(worldID, RoadMgr::Instance().GetRoadLevel(worldID)));
 }
 
 } // namespace lapfield

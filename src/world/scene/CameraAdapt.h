@@ -1,6 +1,7 @@
 // Places the main camera for the world on screen, its road level and the shape of the screen.
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
 namespace lapfield {
@@ -10,6 +11,9 @@ class GlowEffect;
 
 class CameraAdapt : public Component {
 public:
+    /// Where the camera stands for a world at a road level from 1 to 3.
+    [[nodiscard]] static Vec3 GetRoadPos(int worldID, int roadLevel);
+
     void Init();
     void StartBattle() { OnStationChange(); }
 
