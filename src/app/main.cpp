@@ -61,6 +61,7 @@ void Play(const GameOptions& options) {
     const std::string dataFolder = options.dataDir.empty() ? DefaultDataFolder() : options.dataDir;
     SqliteSave save(dataFolder);
     GameWindow window(options.size);
+    window.SetIcon(assetFolder + "/Atlas/UI/iconCar.svg");
     SystemClock clock;
     SdlAudio audio;
     CurlHttp http;

@@ -4,6 +4,7 @@
 #include "platform/StartupError.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <utility>
 
@@ -57,6 +58,13 @@ GameWindow::GameWindow(std::optional<glm::ivec2> size)
     SDL_SetWindowMinimumSize(window_.Native(), least.x, least.y);
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
+}
+
+void GameWindow::SetIcon(const std::string& svgFile) {
+    SDL_Surface* icon = IMG_Load(svgFile.c_str());
+    if (icon)
+        SDL_SetWindowIcon(window_.Native(), icon);
+    SDL_FreeSurface(icon);
 }
 
 void GameWindow::HandleEvents(Input& input) {
@@ -142,9 +150,7 @@ Vec2 GameWindow::ToPicture(int windowX, int windowY) const {
 void GameWindow::RestoreAspect() {
     resizedAt_.reset();
     SDL_Window* window = window_.Native();
-    SDL_Rect display;
-    if ((SDL_GetWindowFlags(window) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)) != 0 ||
-        SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &display) != 0)
+    if ((SDL_GetWindowFlags(window) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)) != 0)
         return;
 
     const glm::ivec2 size = SizeOf(window);
@@ -153,7 +159,8 @@ void GameWindow::RestoreAspect() {
     // A size that comes back after it was corrected is one that the window manager insists on.
     if (HasShape(size, shape_) || size == std::exchange(corrected_, size))
         return;
-    settled_ = FitInside(shape_, change.x > change.y ? Vec2(size.x, display.h) : Vec2(display.w, size.y));
+    const Vec2 room = GlWindow::RoomOnDisplay(SDL_GetWindowDisplayIndex(window));
+    settled_ = FitInside(shape_, change.x > change.y ? Vec2(size.x, room.y) : Vec2(room.x, size.y));
     SDL_SetWindowSize(window, settled_.x, settled_.y);
 }
 

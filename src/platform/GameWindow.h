@@ -18,6 +18,8 @@ public:
     /// Throws a StartupError where the game cannot be shown.
     explicit GameWindow(std::optional<glm::ivec2> size);
 
+    void SetIcon(const std::string& svgFile);
+
     /// Takes the events that are waiting. While the app is away it first sleeps until there is one.
     void HandleEvents(Input& input);
 

@@ -12,15 +12,10 @@ namespace lapfield {
 namespace {
 
 constexpr glm::vec2 PHONE_SIZE{750.0f, 1334.0f};
-
-/// Leaves room for the title bar.
 constexpr float DISPLAY_SHARE = 0.92f;
 
 glm::ivec2 FitDisplay() {
-    SDL_Rect display;
-    if (SDL_GetDisplayUsableBounds(0, &display) != 0)
-        return PHONE_SIZE;
-    const glm::vec2 room = glm::vec2(display.w, display.h) * DISPLAY_SHARE / PHONE_SIZE;
+    const glm::vec2 room = GlWindow::RoomOnDisplay(0) / PHONE_SIZE;
     return glm::round(PHONE_SIZE * glm::min(room.x, room.y));
 }
 
@@ -47,6 +42,12 @@ GlWindow GlWindow::OnDisplay(std::optional<glm::ivec2> size) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     return {size, false};
+}
+
+glm::vec2 GlWindow::RoomOnDisplay(int display) {
+    SDL_Rect bounds;
+    return SDL_GetDisplayUsableBounds(display, &bounds) == 0 ? glm::vec2(bounds.w, bounds.h) * DISPLAY_SHARE
+                                                             : PHONE_SIZE;
 }
 
 GlWindow::GlWindow(std::optional<glm::ivec2> size, bool offscreen)

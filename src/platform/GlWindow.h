@@ -21,6 +21,9 @@ public:
     /// Without a size, it has a phone's shape and is as large as the display allows.
     [[nodiscard]] static GlWindow OnDisplay(std::optional<glm::ivec2> size);
 
+    /// The largest size that a window can have on a display with its title bar still in sight.
+    [[nodiscard]] static glm::vec2 RoomOnDisplay(int display);
+
     [[nodiscard]] SDL_Window* Native() const { return window_.get(); }
 
 private:
