@@ -85,6 +85,23 @@ TEST_F(LapfieldProgram, RestsWhileHiddenAndKeepsTheTimeItWasLeftAt) {
     EXPECT_EQ(SavedValues(data).at("QUIT_GAME_RECORD"), whenLeft.at("QUIT_GAME_RECORD"));
 }
 
+TEST_F(LapfieldProgram, TakesClicksAfterComingBackAndLosesNothingToAKill) {
+    SqliteSave(data.Path()).Commit({.values = {{"NUMBER_KEYCURRENT_NAME", "100"}}});
+    Launch();
+    ASSERT_TRUE(EventuallySaved("OpenTimeKey")) << game->Errors();
+    OnWindow({"windowunmap"});
+    ASSERT_TRUE(EventuallySaved("QUIT_GAME_RECORD"));
+    OnWindow({"windowmap", "--sync"});
+
+    // The first upgrade button is in the middle of the bottom bar.
+    ASSERT_TRUE(Eventually([this] {
+        OnWindow({"mousemove", "--window", "%1", "155", "508", "click", "1"});
+        return SavedValues(data).contains("BottomCarData0");
+    }));
+    game.reset();
+    EXPECT_TRUE(SqliteSave(data.Path()).Load().contains("BottomCarData0"));
+}
+
 TEST_F(LapfieldProgram, SaysWhyItCannotStart) {
     const auto expectRefusal = [this](std::vector<std::string> environment, const char* reason) {
         Launch(std::move(environment));
