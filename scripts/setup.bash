@@ -26,7 +26,8 @@ install_missing() {
 
     echo "Installing ${missing[*]}" >&2
     ((EUID == 0)) || as_root=(sudo)
-    "${as_root[@]}" apt-get update >&2
+    # One unreachable source need not stop the others from serving.
+    "${as_root[@]}" apt-get update >&2 || true
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}" >&2
 }
 
