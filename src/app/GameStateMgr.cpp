@@ -3,6 +3,7 @@
 #include "app/StateWindows.h"
 #include "economy/hud/MainWindow.h"
 #include "engine/core/Log.h"
+#include "world/scene/BattleMgr.h"
 
 namespace lapfield {
 namespace {
@@ -28,6 +29,7 @@ void GameStateMgr::SwitchState(GameState state) {
         return;
     case GameState::Main:
         windows.OpenWindow<MainWindow>();
+        BattleMgr::Instance().StartBattle();
         return;
     case GameState::Battle:
         windows.OpenWindow<BattleWindow>();

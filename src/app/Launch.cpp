@@ -17,6 +17,23 @@
 #include "framework/util/Util.h"
 #include "services/host/RateMgr.h"
 #include "services/store/PurchMgr.h"
+#include "world/cars/CarMgr.h"
+#include "world/cars/CarViews.h"
+#include "world/earnings/EarnMgr.h"
+#include "world/input/PlayerMgr.h"
+#include "world/parking/ParkMgr.h"
+#include "world/parking/ParkViews.h"
+#include "world/parking/TrafficLightMgr.h"
+#include "world/passengers/HumanMgr.h"
+#include "world/passengers/HumanViews.h"
+#include "world/paths/PathMgr.h"
+#include "world/roads/RoadMgr.h"
+#include "world/roads/RoadViews.h"
+#include "world/scene/BattleMgr.h"
+#include "world/scene/PlaneView.h"
+#include "world/scene/SceneViews.h"
+#include "world/stations/WaitingMgr.h"
+#include "world/stations/WorldMgr.h"
 
 namespace lapfield {
 
@@ -34,7 +51,15 @@ void Launch::OnStarted() {
 }
 
 void Launch::OnFrame() {
+    if (BattleMgr::Instance().State() != BattleState::Game)
+        return;
+    WorldMgr::Instance().Update();
+    PlayerMgr::Instance().Update();
+    HumanMgr::Instance().Update();
+    CarMgr::Instance().Update();
+    TrafficLightMgr::Instance().Update();
     TeachMgr::Instance().Update();
+    SceneViews::Instance().Update();
 }
 
 Routine Launch::InitClient() {
@@ -45,14 +70,31 @@ Routine Launch::InitClient() {
 
 void Launch::InitLogic() {
     TimeMgr::Instance().Init();
+    BattleMgr::Instance().Init();
     GradeMgr::Instance().Init();
     ObjectPool::Instance().Init();
     ParticleMgr::Instance().Init();
+    WorldMgr::Instance().Init();
+    EarnMgr::Instance().Init();
     BottomDataMgr::Instance().Init();
     TeachMgr::Instance().Init();
+    WaitingMgr::Instance().Init();
     CurrencyMgr::Instance().Init();
+    RoadMgr::Instance().Init();
+    PathMgr::Instance().Init();
+    HumanMgr::Instance().Init();
+    CarMgr::Instance().Init();
+    CarViews::Instance().Init();
+    PlayerMgr::Instance().Init();
     RateMgr::Instance().Init();
+    ParkMgr::Instance().Init();
+    TrafficLightMgr::Instance().Init();
     PurchMgr::Instance().Init();
+    ParkViews::Instance().Init();
+    PlaneView::Instance().Init();
+    HumanViews::Instance().Init();
+    RoadViews::Instance().Init();
+    SceneViews::Instance().Init();
     GameStateMgr::Instance().SwitchState(GameState::Main);
 }
 
