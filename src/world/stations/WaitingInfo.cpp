@@ -20,39 +20,36 @@ void WaitingInfo::Unlock(bool isAuto) {
 }
 
 Capacity::Capacity(int worldID)
-    : WaitingInfo(worldID, WaitType::Capacity,
-                  {.strDes = "Station",
-                   .defaultCost = 250.0,
-                   .defaultAttribute = 3.0f,
-                   .maxLevel = 21,
-                   .saveKey = "WaittingCapacity",
-                   .strIntroduce = "add max number of stations"}) {}
+    : WaitingInfo(worldID, {.strDes = "Station",
+                            .defaultCost = 250.0,
+                            .defaultAttribute = 3.0f,
+                            .maxLevel = 21,
+                            .saveKey = "WaittingCapacity",
+                            .strIntroduce = "add max number of stations"}) {}
 
 std::string Capacity::GetAttributeDes() const {
     return Times("Capacity", GetAttribute());
 }
 
 QueueData::QueueData(int worldID)
-    : WaitingInfo(worldID, WaitType::Queue,
-                  {.strDes = "Queue",
-                   .defaultCost = 280.0,
-                   .defaultAttribute = 4.0f,
-                   .maxLevel = 20,
-                   .saveKey = "WaittingQueue",
-                   .strIntroduce = "add max number of queue"}) {}
+    : WaitingInfo(worldID, {.strDes = "Queue",
+                            .defaultCost = 280.0,
+                            .defaultAttribute = 4.0f,
+                            .maxLevel = 20,
+                            .saveKey = "WaittingQueue",
+                            .strIntroduce = "add max number of queue"}) {}
 
 std::string QueueData::GetAttributeDes() const {
     return Times("More Human", GetAttribute());
 }
 
 Customers::Customers(int worldID)
-    : WaitingInfo(worldID, WaitType::Customer,
-                  {.strDes = "Customers",
-                   .defaultCost = 320.0,
-                   .defaultAttribute = 10.0f,
-                   .maxLevel = 20,
-                   .saveKey = "WaittingCustomers",
-                   .strIntroduce = "add the frequency of riders"}) {}
+    : WaitingInfo(worldID, {.strDes = "Customers",
+                            .defaultCost = 320.0,
+                            .defaultAttribute = 10.0f,
+                            .maxLevel = 20,
+                            .saveKey = "WaittingCustomers",
+                            .strIntroduce = "add the frequency of riders"}) {}
 
 std::string Customers::GetAttributeDes() const {
     return Times("Frequency", static_cast<float>(DataLevel() + 1));

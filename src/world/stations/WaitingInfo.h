@@ -5,27 +5,20 @@
 
 namespace lapfield {
 
-enum class WaitType { Customer, Capacity, Queue };
-
 class WaitingInfo : public BottomDataInfo {
 public:
     [[nodiscard]] BigNumber GetCost() const override { return CubicCost(2); }
     void Unlock(bool isAuto) override;
 
-    [[nodiscard]] WaitType GetWaitType() const { return waitType_; }
     [[nodiscard]] std::string GetIconDes() const { return "Wait_" + StrDes(); }
 
     /// A language key.
     [[nodiscard]] const std::string& GetTitleDes() const { return StrDes(); }
 
 protected:
-    WaitingInfo(int worldID, WaitType waitType, InitData kind)
-        : BottomDataInfo(worldID, std::move(kind)), waitType_(waitType) {}
+    using BottomDataInfo::BottomDataInfo;
 
     [[nodiscard]] bool CanShowSuperUpgrade() const override { return false; }
-
-private:
-    WaitType waitType_;
 };
 
 /// How many passengers may wait in the station.
