@@ -1,0 +1,304 @@
+#include "economy/level/GradeMgr.h"
+#include "engine/core/Random.h"
+#include "framework/pool/ObjectPool.h"
+#include "support/WorldTest.h"
+#include "world/input/PlayerMgr.h"
+#include "world/parking/ParkMgr.h"
+#include "world/parking/TrafficLightMgr.h"
+#include "world/passengers/HumanMgr.h"
+#include "world/paths/PathItemView.h"
+#include "world/paths/Spliner.h"
+
+#include <map>
+
+namespace lapfield {
+namespace {
+
+/// A speed level beyond the last for sale, which with a tap outruns the best upgrade under every bonus.
+constexpr int BEYOND_TOP_SPEED = 90;
+
+/// Follows every car from step to step, and fails the test when a rule of the traffic is broken.
+class Inspector : public Tracked {
+public:
+    Inspector() {
+        Send::RegisterMsg(SendType::AddEarn, {this, &Inspector::OnPaid});
+        Send::RegisterMsg(SendType::ClearCarInfo, {this, &Inspector::OnParked});
+    }
+
+    void Check() {
+        for (const int worldID : WorldMgr::Instance().GetUnlockWorldIndexList()) {
+            CheckPlaces(worldID);
+            CheckCars(worldID);
+            CheckPassengers(worldID);
+            ASSERT_LT(Time::Now() - lastLap_[worldID], 60.0) << "world " << worldID << " has stalled";
+        }
+    }
+
+    int laps = 0;
+
+private:
+    struct Seen {
+        CarState state = CarState::WaitMove;
+        int payments = 0;
+    };
+
+    static void CheckPlaces(int worldID) {
+        int open = 0;
+        for (const ParkInfo& place : ParkMgr::Instance().GetParkList(worldID)) {
+            open += place.State() != ParkState::Lock;
+            ASSERT_EQ(place.State() == ParkState::InUse, place.CurCarInfo() != nullptr);
+            ASSERT_TRUE(!place.CurCarInfo() || place.CurCarInfo()->CurParkInfo() == &place);
+        }
+        ASSERT_EQ(open, CarMgr::Instance().GetCarCount(worldID));
+    }
+
+    void CheckCars(int worldID) {
+        for (const auto& car : CarMgr::Instance().GetCarInfoList(worldID)) {
+            const CarState state = car->CurCarState();
+            const CarState before = std::exchange(seen_[car.get()].state, state);
+            ASSERT_TRUE(state != CarState::Drive || before == CarState::Drive || before == CarState::WaitMove);
+            const bool needsPlace = state == CarState::WaitMove || state == CarState::WaitPark;
+            ASSERT_EQ(needsPlace, car->CurParkInfo() && car->CurParkInfo()->CurCarInfo() == car.get());
+        }
+    }
+
+    static void CheckPassengers(int worldID) {
+        const HumanMgr& humans = HumanMgr::Instance();
+        const auto count = [&](HumanState state) {
+            return std::ranges::count(humans.GetInfoList(worldID), state, &HumanInfo::State);
+        };
+        ASSERT_EQ(count(HumanState::WaitDrive), humans.GetWaitHuamnCount(worldID));
+        ASSERT_EQ(count(HumanState::WaitOuter), std::ssize(CarMgr::Instance().GetDriveCarInfoList(worldID)));
+        ASSERT_LE(humans.GetWaitHuamnCount(worldID), humans.GetMaxHumanCount(worldID));
+        ASSERT_LE(humans.EnterHumanCount(worldID), humans.GetQueueCount(worldID));
+    }
+
+    void OnPaid(CarInfo* car) { ++seen_[car].payments; }
+
+    void OnParked(CarInfo* car) {
+        EXPECT_EQ(std::exchange(seen_[car].payments, 0), 1);
+        lastLap_[car->WorldID()] = Time::Now();
+        ++laps;
+    }
+
+    std::map<const CarInfo*, Seen> seen_;
+    PerWorld<double> lastLap_{};
+};
+
+class TrafficTest : public WorldTest {
+protected:
+    /// Plays on under inspection, and lets `meddle` act before every step.
+    int InspectedLaps(int seconds, const std::function<void()>& meddle) {
+        Inspector inspector;
+        for (int step = 0; step < seconds * Time::STEPS_PER_SECOND && !HasFailure(); ++step) {
+            meddle();
+            Step();
+            inspector.Check();
+        }
+        return inspector.laps;
+    }
+
+    static bool AboutEvery(float seconds) { return Random::Value() < Time::DELTA / seconds; }
+
+    /// A straight path of 300 units, with markers given as anchors in between.
+    Splining::Spliner& StraightPath(std::string_view anchors) {
+        const std::string name = fmt::format("Path{}", pathCount_++);
+        assets.Write("Templates/Test/" + name + ".yaml",
+                     fmt::format("Spliner: {{path: [[0, 0], {}, [0, 300]]}}", anchors));
+        return ObjectPool::Instance().Get("Test", name, false)->Need<Splining::Spliner>();
+    }
+
+    /// Waits for the first car to begin a lap, which the test then drives by hand.
+    CarInfo& StartLapOn(Splining::Spliner& path) {
+        EXPECT_TRUE(WaitUntil([] { return !Car().IsOnLap(); }));
+        Car().SetCurSpliner(path);
+        EXPECT_TRUE(WaitUntil([] { return Car().IsOnLap(); }));
+        return Car();
+    }
+
+    static void DriveTo(CarInfo& car, float progress, float speed = 1.0f) {
+        while (car.IsOnLap() && car.GetMoveProgress() < progress)
+            car.Update(speed);
+    }
+
+private:
+    int pathCount_ = 0;
+};
+
+TEST_F(TrafficTest, EightWorldsKeepTheRulesThroughPurchasesTapsSwitchesAndNewRoads) {
+    for (int worldID = 0; worldID < WORLD_COUNT; ++worldID) {
+        const bool isSlow = worldID == 3;
+        SeedWorld(worldID, {.cars = 3 + 2 * worldID, .speed = isSlow ? 0 : BEYOND_TOP_SPEED - worldID, .waiting = 20});
+    }
+    Start();
+    const int laps = InspectedLaps(240, [this] {
+        const BottomDatas upgrades = BottomDataMgr::Instance().GetCurDatas();
+        if (AboutEvery(3.0f))
+            Buy(*upgrades.carData);
+        if (AboutEvery(20.0f))
+            upgrades.carData->RewardSuperUpgrade();
+        if (AboutEvery(2.0f))
+            Tap(Random::Value(), 0.7f);
+        if (AboutEvery(6.0f))
+            World(Random::Range(0, WORLD_COUNT)).TryChoose();
+        if (AboutEvery(0.5f))
+            GradeMgr::Instance().SetCurGrade(GradeMgr::Instance().CurGrade() + 1);
+        if (AboutEvery(0.5f))
+            Send::SendMsg(SendType::UnlockSpeed, Random::Range(0, WORLD_COUNT));
+    });
+    EXPECT_GT(laps, 3000);
+}
+
+TEST_F(TrafficTest, AFullCarParkKeepsTheRulesWhenCarsAreSentOutWhileMovingUp) {
+    SeedWorld(0, {.cars = 24, .speed = 30, .waiting = 20});
+    Start();
+    Heard<int, int> batches(SendType::DriveCars);
+    const int laps = InspectedLaps(120, [&] {
+        PlayerMgr::Instance().AutoRunData();
+        // Every few steps the parked cars are let move up, so some are sent out while they roll.
+        if (AboutEvery(0.1f))
+            Send::SendMsg(SendType::CanSupplementCar, 0);
+    });
+    EXPECT_GT(laps, 150);
+    EXPECT_GE(std::get<1>(std::ranges::max(batches.posts)), 20);
+}
+
+TEST_F(TrafficTest, ACarDrivingIntoItsPlaceIsPassedOver) {
+    SeedWorld(0, {.cars = 2});
+    Start();
+    ASSERT_TRUE(WaitUntil([] { return Car(0).CurCarState() == CarState::WaitPark; }));
+    ASSERT_EQ(Car(0).CurParkInfo()->ParkIndex(), 0);
+    Send::SendMsg(SendType::DriveCars, 0, 1);
+    EXPECT_EQ(Car(0).CurCarState(), CarState::WaitPark);
+    EXPECT_EQ(Car(1).CurCarState(), CarState::Drive);
+}
+
+TEST_F(TrafficTest, EveryShippedLapPaysOnceAtItsGateAtEverySpeed) {
+    SeedWorld(0, {.speed = 1000}); // Gets the car back to the start quickly.
+    Start();
+    int checked = 0;
+    for (const PathItemView* level : ObjectPool::Instance().PoolTrans().GetInChildren<PathItemView>()) {
+        for (Splining::Spliner* path : level->CarPathList()) {
+            SCOPED_TRACE(path->Owner().Path());
+            const auto markers = path->MarkersBetween(0.0f, 1.0f);
+            const auto kind = [](const Splining::MarkerMeeting& marker) { return marker.data.x; };
+            ASSERT_EQ(std::ranges::count(markers, MarkerKind::REWARD_POINT, kind), 1);
+            const float gate = std::ranges::find(markers, MarkerKind::REWARD_POINT, kind)->t;
+            for (const float speed : {0.75f, 7.5f, 17.0f}) {
+                CarInfo& car = StartLapOn(*path);
+                Heard<> paid(SendType::AddEarn);
+                DriveTo(car, gate + 0.001f, speed);
+                EXPECT_EQ(paid.Count(), 1);
+                DriveTo(car, 1.0f, speed);
+                EXPECT_EQ(paid.Count(), 1);
+            }
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 3 * WORLD_COUNT);
+}
+
+TEST_F(TrafficTest, ALapPaysOnceWhenItsPathIsSwappedOnTheWay) {
+    Start();
+    Splining::Spliner& early = StraightPath("{at: [0, 60], marker: 101}");
+    Splining::Spliner& late = StraightPath("{at: [0, 240], marker: 101}");
+    for (const auto& [from, to] : {std::pair(&early, &late), std::pair(&late, &early)}) {
+        CarInfo& car = StartLapOn(*from);
+        Heard<> paid(SendType::AddEarn);
+        DriveTo(car, 0.5f);
+        car.SetCurSpliner(*to);
+        EXPECT_NEAR(car.Position().z, 150.0f, 1.0f);
+        DriveTo(car, 1.0f);
+        EXPECT_EQ(paid.Count(), 1);
+    }
+}
+
+TEST_F(TrafficTest, MarkersSetTheCarsSpeedAndDrift) {
+    Start();
+    CarInfo& car = StartLapOn(StraightPath("{at: [0, 30], marker: 104}, {at: [0, 60], marker: 101}, "
+                                           "{at: [0, 90], marker: -0.5}, {at: [0, 150], marker: 0}"));
+    struct Stage {
+        float progress;
+        float speed;
+        float angle;
+        CarState state;
+    };
+    for (const Stage& stage : {Stage{0.15f, 1.5f, 0.0f, CarState::Move}, Stage{0.25f, 1.0f, 0.0f, CarState::Move},
+                               Stage{0.45f, 0.75f, -20.0f, CarState::Drift}, Stage{0.6f, 1.0f, 0.0f, CarState::Move}}) {
+        SCOPED_TRACE(stage.progress);
+        DriveTo(car, stage.progress);
+        EXPECT_FLOAT_EQ(car.GetCarSpeed(), stage.speed);
+        EXPECT_FLOAT_EQ(car.Drift().Angle(), stage.angle);
+        EXPECT_EQ(car.CurCarState(), stage.state);
+    }
+
+    // Two speed-seconds of cube are two fifteenths of the lap.
+    car.AddSpeedCube(true);
+    DriveTo(car, 0.72f);
+    EXPECT_FLOAT_EQ(car.GetCarSpeed(), 1.5f);
+    DriveTo(car, 0.74f);
+    EXPECT_FLOAT_EQ(car.GetCarSpeed(), 1.0f);
+}
+
+TEST_F(TrafficTest, ABatchLeavesAtTheWorldsPaceOnGreenAndTheRestMoveUpOnRed) {
+    SeedWorld(0, {.cars = 14, .speed = 20});
+    Start();
+    Heard<> boarded(SendType::HumanDrive);
+    Heard<> finished(SendType::DriveChange);
+    Heard<> turnedRed(SendType::CanSupplementCar);
+    ASSERT_TRUE(WaitUntil([&] { return boarded.Count() == 1; }));
+    Send::SendMsg(SendType::DriveCars, 0, 2);
+    ASSERT_TRUE(WaitUntil([&] { return finished.Count() == 1; }));
+
+    ASSERT_EQ(boarded.Count(), 3);
+    EXPECT_EQ(boarded.frames[2] - boarded.frames[1], 20); // 0.65 s at speed ratio 2.
+    EXPECT_EQ(finished.frames[0] - boarded.frames[2], 1);
+    EXPECT_TRUE(TrafficLightMgr::Instance().IsOpen());
+
+    Wait(3.0);
+    EXPECT_FALSE(TrafficLightMgr::Instance().IsOpen());
+    EXPECT_EQ(turnedRed.Count(), 1);
+    for (const auto& [car, place] : {std::pair(6, 0), {12, 6}, {8, 2}, {9, 9}}) {
+        EXPECT_EQ(Car(car).CurParkInfo()->ParkIndex(), place);
+        EXPECT_EQ(Car(car).Position(), Car(car).CurParkInfo()->ParkPos());
+    }
+}
+
+TEST_F(TrafficTest, ACarBoughtWhileAnotherIsParkingArrivesSeeThrough) {
+    Start();
+    ASSERT_TRUE(WaitUntil([] { return Car(0).CurCarState() == CarState::WaitPark; }));
+    Buy(*BottomDataMgr::Instance().GetCurDatas().carData);
+    Step(2);
+    EXPECT_TRUE(Car(1).IsTransparent());
+    EXPECT_EQ(AllShown("CarViewRoot/Car(Clone)").size(), 2u);
+    EXPECT_TRUE(IsShown("Car(Clone)/spawnAnim"));
+    EXPECT_EQ(Text("txtCar"), "2/24");
+
+    ASSERT_TRUE(WaitUntil([] { return Car(0).CurCarState() == CarState::WaitMove; }));
+    EXPECT_FALSE(Car(1).IsTransparent());
+    Wait(1.0);
+    EXPECT_FALSE(IsShown("Car(Clone)/spawnAnim"));
+}
+
+TEST_F(TrafficTest, OnlyTheWorldOnScreenHasModelsTrailsAndFigures) {
+    SeedWorld(0, {.cars = 5, .waiting = 5});
+    SeedWorld(1, {.cars = 2});
+    Start();
+    ASSERT_TRUE(WaitUntil([this] { return IsShown("Pool/Trail(Clone)"); }));
+    Tap(0.9f, 0.6f);
+    Step();
+    EXPECT_EQ(AllShown("ClickTrail(Clone)").size(), 5u);
+
+    Wait(2.1);
+    World(1).TryChoose();
+    EXPECT_EQ(AllShown("CarViewRoot/Car(Clone)").size(), 2u);
+    EXPECT_FALSE(IsShown("Pool/Trail(Clone)"));
+    EXPECT_FALSE(IsShown("ClickTrail(Clone)"));
+
+    Wait(60.0);
+    EXPECT_EQ(std::ssize(AllShown("people")),
+              std::ranges::count_if(HumanMgr::Instance().GetInfoList(1), &HumanInfo::IsOnFoot));
+}
+
+} // namespace
+} // namespace lapfield
