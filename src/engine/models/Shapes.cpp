@@ -85,7 +85,7 @@ public:
 
     void Extrude(const Data& data) {
         const Outline outline = ReadOutline(data);
-        Solid(outline, Rise(outline, Field("height", 1.0f), Vec2(1.0f), Vec2(0.0f)));
+        Solid(outline, Rise(outline, Field("height", 1.0f), Vec2(1.0f), Vec2(0.0f)), BoundsOf(outline).Centre());
     }
 
     void Panel(const Data& data) {
@@ -106,7 +106,7 @@ public:
             tiers.insert(tiers.begin(), {Inset(outline, bevel), UP * -half, {}});
             tiers.push_back({Inset(outline, bevel), UP * half, {}});
         }
-        Solid(outline, tiers);
+        Solid(outline, tiers, bounds.Centre());
         for (Geometry::Face& face : out_.faces) {
             face.isBase = false;
             for (MeshVertex& corner : face.corners) {
@@ -297,12 +297,11 @@ private:
         return loop;
     }
 
-    void Solid(const Outline& outline, const std::vector<Tier>& tiers) {
+    /// The tiers scale the outline about `centre`.
+    void Solid(const Outline& outline, const std::vector<Tier>& tiers, Vec2 centre = Vec2(0.0f)) {
         const std::optional<Color> cap = ColorField("cap");
         const std::optional<Color> stripes = ColorField("stripes");
         const bool isOpen = Field("open", false);
-        const bool isRound = !fields_.Source().Find("extrude") && !fields_.Source().Find("profile");
-        const Vec2 centre = isRound ? Vec2(0.0f) : BoundsOf(outline).Centre();
         const auto loopAt = [&](std::size_t tier, Color color) {
             Outline points = outline;
             for (Vec2& point : points)
