@@ -1,0 +1,163 @@
+#include "economy/currency/CurrencyMgr.h"
+#include "economy/hud/MainWindow.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "features/tutorial/TeachMgr.h"
+#include "support/MessageCount.h"
+#include "support/PlayTest.h"
+
+namespace lapfield {
+namespace {
+
+constexpr const char* GATED_BUTTONS[] = {"TopPanel/btnNewCar", "btnSpin", "btnWait", "btnWorld",
+                                         "BottomPanel/btnOrder"};
+
+class HudTest : public PlayTest {
+protected:
+    void StartWithCars(int cars) {
+        Seed({{"BottomCarData0", cars - 1}, {"Teach_Index", 3}});
+        Start();
+    }
+
+    static void CloseHud() { WindowMgr::Instance().CloseWindow<MainWindow>(); }
+    static void OpenHud() { WindowMgr::Instance().OpenWindow<MainWindow>(); }
+};
+
+TEST_F(HudTest, ANewPlayerIsLedToTheSecondCarAndFindsItAgainAfterARestart) {
+    Start();
+    EXPECT_EQ(AllShown("content/btnBottom").size(), 1u);
+    for (const char* button : GATED_BUTTONS)
+        EXPECT_FALSE(IsShown(button)) << button;
+
+    ASSERT_TRUE(WaitUntil([this] { return IsShown("ClickTeach/Hand"); }, 5));
+    EXPECT_EQ(Text("Hand/Text"), "speed up the cars");
+    Tap(0.2f, 0.7f);
+    EXPECT_TRUE(IsShown("maskRight"));
+    Tap(0.7f, 0.7f);
+    EXPECT_FALSE(IsShown("ClickTeach/Hand") || IsShown("maskRight"));
+
+    Tap("content/btnBottom");
+    EXPECT_EQ(Text("btnBottom/txtValue"), "x1");
+    ASSERT_TRUE(WaitUntil([this] { return IsShown("btnBottom/hand"); }, 30));
+    Tap("content/btnBottom");
+    EXPECT_FALSE(IsShown("btnBottom/hand"));
+    Wait(2);
+    EXPECT_EQ(AllShown("content/btnBottom").size(), 3u);
+
+    Restart();
+    EXPECT_EQ(Text("btnBottom/txtValue[2]"), "x2");
+    EXPECT_EQ(Text("txtUpgrade/txtCost[2]"), "$720");
+    EXPECT_EQ(Text("bottomGold/txtGold"), "0");
+    EXPECT_FALSE(IsShown("ClickTeach/Hand"));
+}
+
+TEST_F(HudTest, AStepsDelayResumesAfterARestartAndSlidesItsButtonInOnce) {
+    Seed({{"Teach_Bottom", 1}, {"Teach_FlyBonus", 1}});
+    StartWithCars(4);
+    Wait(1.5);
+    Restart(3600);
+    MessageCount passed(SendType::NexTeach);
+    ASSERT_TRUE(WaitUntil([this] { return IsShown("btnWait"); }, 0.6));
+    EXPECT_GT(Shown("btnWait").AnchoredPosition().x, 400.0f);
+    Wait(0.7);
+    EXPECT_EQ(Shown("btnWait").AnchoredPosition().x, 315.0f);
+    EXPECT_EQ(Text("Hand/Text"), "speed up the humans");
+
+    CloseHud();
+    OpenHud();
+    EXPECT_TRUE(IsShown("btnWait"));
+    EXPECT_EQ(passed.count, 1);
+}
+
+TEST_F(HudTest, StepsThatOpenedWhileTheHudWasClosedRevealTheirButtonsWhenItOpens) {
+    StartWithCars(13);
+    CloseHud();
+    Wait(6);
+    OpenHud();
+    for (const char* button : GATED_BUTTONS)
+        EXPECT_TRUE(IsShown(button)) << button;
+    EXPECT_EQ(AllShown("content/btnBottom").size(), 3u);
+}
+
+TEST_F(HudTest, AFeatureThatIsSwitchedOnLaterStillGetsItsButton) {
+    SetRemoteValues(R"("spin_enabled": false, "order_enable": false)");
+    StartWithCars(13);
+    Wait(6);
+    EXPECT_FALSE(IsShown("btnSpin") || IsShown("BottomPanel/btnOrder"));
+    EXPECT_FALSE(TeachMgr::Instance().GetTeachInfo(TeachMgr::TEACH_ORDER)->HasTeach());
+
+    SetRemoteValues(R"("spin_enabled": true, "order_enable": true)");
+    Restart();
+    EXPECT_TRUE(WaitUntil([this] { return IsShown("btnSpin") && IsShown("BottomPanel/btnOrder"); }, 5));
+}
+
+TEST_F(HudTest, ATouchIsForwardedOnceAndOnlyWhileTheHudIsOpen) {
+    Start();
+    MessageCount presses(SendType::CtrlDown);
+    CloseHud();
+    Tap(0.5f, 0.5f);
+    OpenHud();
+    Tap(0.5f, 0.5f);
+    Tap("content/btnBottom");
+    EXPECT_EQ(presses.count, 1);
+}
+
+TEST_F(HudTest, ATipThatWasTakenBackLeavesItsNextFlightAlone) {
+    Start();
+    const auto launch = [] { Send::SendMsg(SendType::CreateRefitTip, Vec3(0.0f), std::string("Refit1001"), 0.75f); };
+    launch();
+    Wait(0.5);
+    Send::SendMsg(SendType::WorldChange, 0);
+    EXPECT_FALSE(IsShown("imgRefit(Clone)"));
+
+    launch();
+    Wait(0.7);
+    EXPECT_EQ(Shown("imgRefit(Clone)").LocalScale().x, 1.0f);
+    Wait(0.2);
+    EXPECT_FALSE(IsShown("imgRefit(Clone)"));
+}
+
+TEST_F(HudTest, TheCountdownTipAndTheRepairButtonComeAndGo) {
+    Start();
+    Send::SendMsg(SendType::SuperMgrTimeChange, 90.2f);
+    Send::SendMsg(SendType::SaboteurDestorySuccess);
+    Wait(1);
+    EXPECT_EQ(Text("managerTip/txtTime"), "01:31");
+
+    Send::SendMsg(SendType::SuperMgrTimeChange, 0.0f);
+    Send::SendMsg(SendType::ClearSaboteur);
+    Wait(0.3);
+    EXPECT_FALSE(IsShown("managerTip"));
+    Send::SendMsg(SendType::SaboteurDestorySuccess); // While the button is still leaving.
+    Wait(1);
+    EXPECT_EQ(Shown("btnRepair").AnchoredPosition().x, 315.0f);
+}
+
+TEST_F(HudTest, EveryButtonIsOnScreenAndClearOfTheOthersOnEveryDevice) {
+    for (const auto& [width, height] : {std::pair(750, 1334), std::pair(1125, 2436), std::pair(1536, 2048)}) {
+        config.size = {width, height};
+        StartWithCars(13);
+        Send::SendMsg(SendType::AddExp, BigNumber(1e6));
+        Send::SendMsg(SendType::SaboteurDestorySuccess);
+        Wait(6);
+
+        Canvas::UpdateLayout();
+        const Rect screen{Vec2(0.0f), Vec2(width, height)};
+        std::vector<Rect> taken;
+        for (const Button* button : Shown("Win_MainWindow").GetInChildren<Button>()) {
+            if (!button->Owner().IsShown())
+                continue;
+            SCOPED_TRACE(fmt::format("{} at {}x{}", button->Owner().Path(), width, height));
+            const Rect rect = Canvas::ScreenRect(button->Owner());
+            EXPECT_TRUE(screen.Contains(rect.min) && screen.Contains(rect.max));
+            for (const Rect& other : taken)
+                EXPECT_FALSE(all(lessThan(rect.min, other.max)) && all(lessThan(other.min, rect.max)));
+            taken.push_back(rect);
+        }
+        EXPECT_GE(taken.size(), 11u);
+        Quit();
+    }
+}
+
+} // namespace
+} // namespace lapfield
