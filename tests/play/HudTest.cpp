@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "features/tutorial/TeachMgr.h"
+#include "framework/remote/JsonMgr.h"
 #include "support/MessageCount.h"
 #include "support/PlayTest.h"
 
@@ -86,9 +87,12 @@ TEST_F(HudTest, AFeatureThatIsSwitchedOnLaterStillGetsItsButton) {
     EXPECT_FALSE(IsShown("btnSpin") || IsShown("BottomPanel/btnOrder"));
     EXPECT_FALSE(TeachMgr::Instance().GetTeachInfo(TeachMgr::TEACH_ORDER)->HasTeach());
 
-    SetRemoteValues(R"("spin_enabled": true, "order_enable": true)");
-    Restart();
-    EXPECT_TRUE(WaitUntil([this] { return IsShown("btnSpin") && IsShown("BottomPanel/btnOrder"); }, 5));
+    // As when a slow download ends after the HUD has opened.
+    auto& remote = const_cast<JsonInfo&>(JsonMgr::Instance().CurJsonInfo());
+    remote.spin_enabled = remote.order_enable = true;
+    Send::SendMsg(SendType::JsonFinish);
+    EXPECT_TRUE(IsShown("btnSpin"));
+    EXPECT_TRUE(IsShown("BottomPanel/btnOrder"));
 }
 
 TEST_F(HudTest, ATouchIsForwardedOnceAndOnlyWhileTheHudIsOpen) {
