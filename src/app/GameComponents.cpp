@@ -3,11 +3,17 @@
 #include "app/Launch.h"
 #include "app/LoadScene.h"
 #include "app/StateWindows.h"
+#include "economy/facilities/FacilitiesWindow.h"
+#include "economy/facilities/PageWindows.h"
 #include "economy/hud/BottomPanelProxy.h"
 #include "economy/hud/MainWindow.h"
 #include "economy/hud/TopPanelProxy.h"
 #include "economy/hud/UpgradeBar.h"
 #include "economy/level/CollectWindow.h"
+#include "economy/refits/Refit.h"
+#include "economy/refits/RefitProxy.h"
+#include "economy/refits/RefitUpgradeWindow.h"
+#include "economy/refits/UnlockWindow.h"
 #include "economy/upgrades/SuperUpgradeWindow.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "features/tutorial/ClickTeach.h"
@@ -41,6 +47,9 @@
 #include "world/scene/RotateProxy.h"
 #include "world/scene/ScaleProxy.h"
 #include "world/scene/ShadowProxy.h"
+#include "world/stations/StationWindow.h"
+#include "world/stations/WaitProxy.h"
+#include "world/stations/WorldTipWindow.h"
 
 namespace lapfield {
 namespace {
@@ -80,7 +89,10 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<ShadowProxy>();
     registry.Add<SpawnMeshProxy>();
     registry.Add<Splining::Spliner>();
+    registry.Add<StationWindow>();
     registry.Add<TestCarMove>();
+    registry.Add<WaitProxy>();
+    registry.Add<WorldTipWindow>();
     registry.Add<XRotateProxy>();
     registry.Add<ZRotateProxy>();
 }
@@ -88,10 +100,17 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
 void RegisterEconomyComponents(ComponentRegistry& registry) {
     registry.Add<BottomPanelProxy>();
     registry.Add<CollectWindow>();
+    registry.Add<FacilitiesWindow>();
     registry.Add<MainWindow>();
+    registry.Add<Refit>();
+    registry.Add<RefitProxy>();
+    registry.Add<RefittingWindow>();
+    registry.Add<RefitUpgradeWindow>();
     registry.Add<SuperUpgradeWindow>();
     registry.Add<TopPanelProxy>();
+    registry.Add<UnlockWindow>();
     registry.Add<UpgradeBar>();
+    registry.Add<WaitingWindow>();
 }
 
 void RegisterFeatureComponents(ComponentRegistry& registry) {

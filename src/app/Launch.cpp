@@ -3,7 +3,11 @@
 #include "app/GameStateMgr.h"
 #include "app/RefDataMgr.h"
 #include "economy/currency/CurrencyMgr.h"
+#include "economy/facilities/FacilityMgr.h"
 #include "economy/level/GradeMgr.h"
+#include "economy/offline/OfflineMgr.h"
+#include "economy/refits/RefitMgr.h"
+#include "economy/refits/RefitViews.h"
 #include "economy/upgrades/BottomDataMgr.h"
 #include "engine/device/Device.h"
 #include "features/tutorial/TeachMgr.h"
@@ -81,6 +85,7 @@ void Launch::InitLogic() {
     WaitingMgr::Instance().Init();
     CurrencyMgr::Instance().Init();
     RoadMgr::Instance().Init();
+    RefitMgr::Instance().Init();
     PathMgr::Instance().Init();
     HumanMgr::Instance().Init();
     CarMgr::Instance().Init();
@@ -89,11 +94,14 @@ void Launch::InitLogic() {
     RateMgr::Instance().Init();
     ParkMgr::Instance().Init();
     TrafficLightMgr::Instance().Init();
+    FacilityMgr::Instance().Init();
+    OfflineMgr::Instance().Init();
     PurchMgr::Instance().Init();
     ParkViews::Instance().Init();
     PlaneView::Instance().Init();
     HumanViews::Instance().Init();
     RoadViews::Instance().Init();
+    RefitViews::Instance().Init();
     SceneViews::Instance().Init();
     GameStateMgr::Instance().SwitchState(GameState::Main);
 }

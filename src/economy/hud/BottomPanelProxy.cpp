@@ -1,11 +1,14 @@
 #include "economy/hud/BottomPanelProxy.h"
 
+#include "economy/facilities/FacilitiesWindow.h"
 #include "economy/hud/UpgradeBar.h"
+#include "economy/refits/RefitMgr.h"
 #include "engine/scene/Object.h"
 #include "features/tutorial/TeachMgr.h"
 #include "framework/remote/JsonMgr.h"
 #include "framework/sound/SettingsMgr.h"
 #include "services/store/PurchWindow.h"
+#include "world/stations/StationWindow.h"
 #include "world/stations/WaitingMgr.h"
 #include "world/stations/WorldMgr.h"
 
@@ -80,7 +83,9 @@ void BottomPanelProxy::RefreshReadPoint() {
 
 void BottomPanelProxy::RefreshFacilityPoint() {
     const int worldID = WorldMgr::Instance().WorldID();
-    imgWaitNew_->SetActive(WaitingMgr::Instance().IsCanUpgrade(worldID));
+    const RefitMgr& refits = RefitMgr::Instance();
+    imgWaitNew_->SetActive(refits.IsCanUpgrade(worldID) || refits.IsCanUnlock(worldID) ||
+                           WaitingMgr::Instance().IsCanUpgrade(worldID));
 }
 
 bool BottomPanelProxy::HasNewFacility() {
@@ -123,10 +128,12 @@ void BottomPanelProxy::OnBtnWorldClick() {
     SettingsMgr::Instance().PlaySound(SoundType::Click);
     world_->ShowHand(false);
     Send::SendMsg(SendType::ClickStation);
+    WindowMgr::Instance().OpenWindow<StationWindow>();
 }
 
 void BottomPanelProxy::OnBtnWaitClick() {
     facilities_->ShowHand(false);
+    WindowMgr::Instance().OpenWindow<FacilitiesWindow>();
 }
 
 void BottomPanelProxy::OnBtnOrderClick() {

@@ -1,5 +1,6 @@
 #include "world/cars/CarInfo.h"
 
+#include "economy/refits/RefitMgr.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "framework/core/CoDelegator.h"
@@ -122,6 +123,10 @@ void CarInfo::SetPointData(Vec2 marker) {
     speedUp_ = kind == MarkerKind::SPEED_UP_POINT ? SPEED_UP_VALUE : 1.0f;
     if (kind == MarkerKind::REWARD_POINT) {
         PayLap();
+    } else if (kind == MarkerKind::SPEED_CUBE_POINT) {
+        const RefitMgr& refits = RefitMgr::Instance();
+        if (marker.y <= static_cast<float>(refits.GetRefitLevel(worldID_, RefitType::SpeedUp)))
+            AddSpeedCube(refits.IsSuperSpeedUp(worldID_));
     } else if (MarkerKind::Steers(kind)) {
         drifter_.Steer(kind);
         carState_ = drifter_.IsDrifting() ? CarState::Drift : CarState::Move;

@@ -17,7 +17,7 @@ public:
     void SetRoadID(int roadID) { roadID_ = roadID; }
 
     /// Draws a lap at random. On the wider roads, the level of the speed-up refit opens the alternative laps.
-    [[nodiscard]] Splining::Spliner* GetCarPath(int worldID, int speedUpLevel = 0) const;
+    [[nodiscard]] Splining::Spliner* GetCarPath(int worldID, int speedUpLevel) const;
 
     /// Null when the template names none.
     [[nodiscard]] Splining::Spliner* EnterPath() const { return enterPathList_.empty() ? nullptr : enterPathList_[0]; }

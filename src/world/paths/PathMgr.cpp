@@ -1,5 +1,6 @@
 #include "world/paths/PathMgr.h"
 
+#include "economy/refits/RefitMgr.h"
 #include "engine/core/Log.h"
 #include "framework/pool/ObjectPool.h"
 #include "world/paths/PathItemView.h"
@@ -57,7 +58,8 @@ Splining::Spliner* PathMgr::GetOuterPath(int stationID) const {
 
 Splining::Spliner* PathMgr::GetCarPath(int stationID) const {
     const PathItemView* level = GetPathItemView(stationID);
-    return Checked(level ? level->GetCarPath(stationID) : nullptr, "car path", stationID);
+    const int speedUpLevel = RefitMgr::Instance().GetRefitLevel(stationID, RefitType::SpeedUp);
+    return Checked(level ? level->GetCarPath(stationID, speedUpLevel) : nullptr, "car path", stationID);
 }
 
 } // namespace lapfield

@@ -1,4 +1,4 @@
-// Keeps the road of every world.
+// Keeps the road of every world, and announces a wider one as soon as its world is on screen.
 #pragma once
 
 #include "framework/core/Singleton.h"
@@ -20,7 +20,11 @@ public:
     [[nodiscard]] RoadInfo* GetRoadInfo(int stationID);
 
 private:
+    void OnUnlockRoad(int stationID);
+    void OnStationChange();
+
     std::vector<RoadInfo> roadInfoDic_;
+    PerWorld<bool> unlockTipDic_{}; ///< An announcement waits for that world to be shown. Not stored.
 };
 
 } // namespace lapfield

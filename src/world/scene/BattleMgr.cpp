@@ -1,5 +1,6 @@
 #include "world/scene/BattleMgr.h"
 
+#include "economy/offline/OfflineMgr.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -34,6 +35,7 @@ void BattleMgr::Init() {
 
 void BattleMgr::StartBattle() {
     WorldMgr::Instance().StartBattle();
+    OfflineMgr::Instance().StartBattle();
     TrafficLightMgr::Instance().StartBattle();
     TimeMgr::Instance().StartBattle();
     if (cameraAdapt_)

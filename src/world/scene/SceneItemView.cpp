@@ -1,5 +1,6 @@
 #include "world/scene/SceneItemView.h"
 
+#include "economy/refits/RefitViews.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Text.h"
 #include "framework/core/Send.h"
@@ -17,7 +18,7 @@ constexpr Vec3 TIP_SCALE{30.0f};
 } // namespace
 
 void SceneItemView::OnUpdate() {
-    clickGold_->OnUpdate(nullptr);
+    clickGold_->OnUpdate(RefitViews::Instance().GetBallonTrans());
 }
 
 void SceneItemView::Refresh() {

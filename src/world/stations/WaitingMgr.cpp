@@ -1,5 +1,6 @@
 #include "world/stations/WaitingMgr.h"
 
+#include "economy/facilities/FacilitiesWindow.h"
 #include "features/tutorial/TeachMgr.h"
 #include "world/stations/WaitingInfo.h"
 #include "world/stations/WorldMgr.h"
@@ -18,6 +19,7 @@ void WaitingMgr::Init() {
     teachInfo_ = TeachMgr::Instance().GetTeachInfo(TeachMgr::TEACH_FABRIC);
     for (int worldID = 0; worldID < WORLD_COUNT; ++worldID)
         datasDic_[worldID] = {Create<Customers>(worldID), Create<Capacity>(worldID), Create<QueueData>(worldID)};
+    Send::RegisterMsg(SendType::OnWaitStationClick, {this, &WaitingMgr::OnWaitStationClick});
 }
 
 WaitData WaitingMgr::GetCurWaitData() const {
@@ -43,6 +45,10 @@ void WaitingMgr::AutoRunData() {
     const auto [customers, capacity, queue] = GetCurWaitData();
     for (WaitingInfo* upgrade : {customers, capacity, queue})
         upgrade->TryUpgrade(true);
+}
+
+void WaitingMgr::OnWaitStationClick() {
+    WindowMgr::Instance().OpenWindow<FacilitiesWindow>();
 }
 
 } // namespace lapfield

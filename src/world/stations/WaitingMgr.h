@@ -45,6 +45,7 @@ public:
 private:
     template <class Kind>
     WaitingInfo* Create(int worldID);
+    void OnWaitStationClick();
 
     TeachInfo* teachInfo_ = nullptr;
     PerWorld<WaitData> datasDic_;

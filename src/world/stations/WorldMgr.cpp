@@ -3,6 +3,8 @@
 #include "framework/core/Send.h"
 #include "framework/numbers/BigNumber.h"
 #include "framework/storage/LocalSave.h"
+#include "world/stations/StationWindow.h"
+#include "world/stations/WorldTipWindow.h"
 
 #include <algorithm>
 
@@ -133,6 +135,7 @@ void WorldMgr::OnChooseStation(int worldID) {
     Send::SendMsg(SendType::WorldChange, worldID);
     ClearTip();
     Refresh();
+    WindowMgr::Instance().CloseWindow<StationWindow>();
 }
 
 void WorldMgr::OnCloseStationWin() {
@@ -140,6 +143,7 @@ void WorldMgr::OnCloseStationWin() {
         return;
     SetIsMapClose(true);
     SetIsAutoClose(false);
+    WindowMgr::Instance().OpenWindow<WorldTipWindow>();
 }
 
 } // namespace lapfield

@@ -1,0 +1,33 @@
+#include "economy/facilities/FacilityInfo.h"
+
+#include "economy/facilities/RefFacility.h"
+#include "features/tutorial/TeachMgr.h"
+#include "framework/remote/JsonMgr.h"
+#include "framework/storage/LocalSave.h"
+
+namespace lapfield {
+
+FacilityInfo::FacilityInfo(const RefFacility& row)
+    : refFacility_(row), teachInfo_(TeachMgr::Instance().GetTeachInfo(row.TeachIndex)) {
+    Refreh();
+}
+
+void FacilityInfo::Refreh() {
+    if (refFacility_.FacilitiesType != FacilitiesType::Station)
+        isShow_ = LocalSave::GetBool(refFacility_.ShowKey, true);
+}
+
+bool FacilityInfo::IsEnoughLevel() const {
+    const JsonInfo& remote = JsonMgr::Instance().CurJsonInfo();
+    const FacilitiesType type = refFacility_.FacilitiesType;
+    const bool isSwitchedOff = (type == FacilitiesType::Manager && !remote.super_manager_enable) ||
+                               (type == FacilitiesType::Ultra && !remote.ultra_enable);
+    return !isSwitchedOff && teachInfo_->IsEnoguhLevel();
+}
+
+void FacilityInfo::SetIsShow(bool isShow) {
+    isShow_ = isShow;
+    LocalSave::SetBool(refFacility_.ShowKey, isShow);
+}
+
+} // namespace lapfield

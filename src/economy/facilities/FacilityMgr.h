@@ -1,0 +1,27 @@
+// Owns the records of the facilities window's tabs.
+#pragma once
+
+#include "economy/facilities/FacilityInfo.h"
+#include "framework/core/Singleton.h"
+
+#include <memory>
+#include <vector>
+
+namespace lapfield {
+
+class FacilityMgr : public Singleton<FacilityMgr> {
+public:
+    void Init();
+
+    /// In table order.
+    [[nodiscard]] const std::vector<std::unique_ptr<FacilityInfo>>& FacilityInfoList() const {
+        return facilityInfoList_;
+    }
+
+private:
+    void OnJsonFinish();
+
+    std::vector<std::unique_ptr<FacilityInfo>> facilityInfoList_;
+};
+
+} // namespace lapfield

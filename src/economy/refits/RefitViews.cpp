@@ -1,0 +1,62 @@
+#include "economy/refits/RefitViews.h"
+
+#include "economy/refits/Refit.h"
+#include "engine/core/Log.h"
+#include "framework/core/Send.h"
+#include "framework/pool/ObjectPool.h"
+#include "world/stations/WorldMgr.h"
+
+#include <algorithm>
+
+namespace lapfield {
+
+void RefitViews::Init() {
+    const Object* refitRoot = ObjectPool::Instance().Get("Road", "RefitRoot", false);
+    if (!refitRoot)
+        return;
+    for (int worldID = 0; worldID < std::min(refitRoot->ChildCount(), WORLD_COUNT); ++worldID) {
+        auto* models = refitRoot->Child(worldID).Get<Refit>();
+        if (!models) {
+            Log::Error("Refit View {} is null!", worldID);
+            continue;
+        }
+        refitRootDic_[worldID] = models;
+        models->Init(worldID);
+        models->Refresh();
+    }
+    Refresh();
+    Send::RegisterMsg(SendType::GradeChange, {this, &RefitViews::Refresh});
+    Send::RegisterMsg(SendType::WorldChange, {this, &RefitViews::Refresh});
+    Send::RegisterMsg(SendType::RefitInfoChange, {this, &RefitViews::OnRefitInfoChange});
+}
+
+Object* RefitViews::GetBallonTrans() const {
+    const Refit* models = OnScreen();
+    return models ? models->GetBallonTR() : nullptr;
+}
+
+Refit* RefitViews::OnScreen() const {
+    return refitRootDic_[WorldMgr::Instance().WorldID()];
+}
+
+void RefitViews::Refresh() {
+    // Also on a change of world, whose road may have widened while it was out of sight.
+    if (Refit* shown = OnScreen())
+        shown->Refresh();
+    for (const Refit* models : refitRootDic_) {
+        if (models)
+            models->Owner().SetActive(models == OnScreen());
+    }
+}
+
+void RefitViews::OnRefitInfoChange(int worldID, const std::string& refitID) {
+    Refit* models = refitRootDic_[worldID];
+    if (!models)
+        return;
+    if (models == OnScreen())
+        models->Refresh(refitID);
+    else
+        models->Refresh();
+}
+
+} // namespace lapfield
