@@ -10,6 +10,7 @@
 #include "economy/refits/RefitViews.h"
 #include "economy/upgrades/BottomDataMgr.h"
 #include "engine/device/Device.h"
+#include "features/orders/OrderMgr.h"
 #include "features/tutorial/TeachMgr.h"
 #include "framework/core/CoDelegator.h"
 #include "framework/core/Send.h"
@@ -63,6 +64,7 @@ void Launch::OnFrame() {
     CarMgr::Instance().Update();
     TrafficLightMgr::Instance().Update();
     TeachMgr::Instance().Update();
+    OrderMgr::Instance().Update();
     SceneViews::Instance().Update();
 }
 
@@ -94,6 +96,7 @@ void Launch::InitLogic() {
     RateMgr::Instance().Init();
     ParkMgr::Instance().Init();
     TrafficLightMgr::Instance().Init();
+    OrderMgr::Instance().Init();
     FacilityMgr::Instance().Init();
     OfflineMgr::Instance().Init();
     PurchMgr::Instance().Init();

@@ -4,6 +4,7 @@
 #include "economy/hud/UpgradeBar.h"
 #include "economy/refits/RefitMgr.h"
 #include "engine/scene/Object.h"
+#include "features/orders/OrderMgr.h"
 #include "features/tutorial/TeachMgr.h"
 #include "framework/remote/JsonMgr.h"
 #include "framework/sound/SettingsMgr.h"
@@ -29,6 +30,7 @@ void BottomPanelProxy::Init() {
     ultraTip_.emplace(panel.Need("ultraTip"));
     imgWaitNew_ = &panel.Need("btnWait/imgNew");
     imgStationNew_ = &panel.Need("btnWorld/imgNew");
+    imgOrderNew_ = &panel.Need("btnOrder/imgNew");
     bar_ = &panel.Need<UpgradeBar>("content");
     bar_->Init();
 }
@@ -79,6 +81,7 @@ void BottomPanelProxy::RefreshBtn() {
 void BottomPanelProxy::RefreshReadPoint() {
     RefreshFacilityPoint();
     imgStationNew_->SetActive(WorldMgr::Instance().IsCanUnlock());
+    imgOrderNew_->SetActive(OrderMgr::Instance().IsNewOrder());
 }
 
 void BottomPanelProxy::RefreshFacilityPoint() {

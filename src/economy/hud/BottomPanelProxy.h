@@ -46,6 +46,7 @@ private:
     std::optional<CountdownTip> ultraTip_;
     Object* imgWaitNew_ = nullptr;
     Object* imgStationNew_ = nullptr;
+    Object* imgOrderNew_ = nullptr;
 };
 
 } // namespace lapfield
