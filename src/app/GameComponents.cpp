@@ -16,6 +16,10 @@
 #include "economy/refits/UnlockWindow.h"
 #include "economy/upgrades/SuperUpgradeWindow.h"
 #include "engine/templates/ComponentRegistry.h"
+#include "features/bonuses/RewardTipWindow.h"
+#include "features/flying/FlyBonusProxy.h"
+#include "features/flying/FlyConfirmWindow.h"
+#include "features/flying/FlyWindow.h"
 #include "features/tutorial/ClickTeach.h"
 #include "features/tutorial/MaskProxy.h"
 #include "framework/core/CoDelegator.h"
@@ -115,7 +119,11 @@ void RegisterEconomyComponents(ComponentRegistry& registry) {
 
 void RegisterFeatureComponents(ComponentRegistry& registry) {
     registry.Add<ClickTeach>();
+    registry.Add<FlyBonusProxy>();
+    registry.Add<FlyConfirmWindow>();
+    registry.Add<FlyWindow>();
     registry.Add<MaskProxy>();
+    registry.Add<RewardTipWindow>();
 }
 
 void RegisterServiceComponents(ComponentRegistry& registry) {

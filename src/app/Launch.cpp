@@ -10,6 +10,7 @@
 #include "economy/refits/RefitViews.h"
 #include "economy/upgrades/BottomDataMgr.h"
 #include "engine/device/Device.h"
+#include "features/bonuses/BonusMgr.h"
 #include "features/orders/OrderMgr.h"
 #include "features/tutorial/TeachMgr.h"
 #include "framework/core/CoDelegator.h"
@@ -58,6 +59,7 @@ void Launch::OnStarted() {
 void Launch::OnFrame() {
     if (BattleMgr::Instance().State() != BattleState::Game)
         return;
+    BonusMgr::Instance().Update();
     WorldMgr::Instance().Update();
     PlayerMgr::Instance().Update();
     HumanMgr::Instance().Update();
@@ -85,6 +87,7 @@ void Launch::InitLogic() {
     BottomDataMgr::Instance().Init();
     TeachMgr::Instance().Init();
     WaitingMgr::Instance().Init();
+    BonusMgr::Instance().Init();
     CurrencyMgr::Instance().Init();
     RoadMgr::Instance().Init();
     RefitMgr::Instance().Init();

@@ -4,6 +4,7 @@
 #include "economy/hud/UpgradeBar.h"
 #include "economy/refits/RefitMgr.h"
 #include "engine/scene/Object.h"
+#include "features/flying/FlyBonusProxy.h"
 #include "features/orders/OrderMgr.h"
 #include "features/tutorial/TeachMgr.h"
 #include "framework/remote/JsonMgr.h"
@@ -33,12 +34,15 @@ void BottomPanelProxy::Init() {
     imgOrderNew_ = &panel.Need("btnOrder/imgNew");
     bar_ = &panel.Need<UpgradeBar>("content");
     bar_->Init();
+    flyBonusProxy_ = &panel.Need<FlyBonusProxy>("btnFlyBonus");
+    flyBonusProxy_->Init();
 }
 
 void BottomPanelProxy::OnOpen() {
     RefreshBtn();
     bar_->OnOpen();
     RefreshReadPoint();
+    flyBonusProxy_->OnOpen();
 
     OnClick("btnWait", [this] { OnBtnWaitClick(); });
     OnClick("btnWorld", [this] { OnBtnWorldClick(); });
@@ -63,6 +67,7 @@ void BottomPanelProxy::OnOpen() {
 }
 
 void BottomPanelProxy::OnClose() {
+    flyBonusProxy_->OnClose();
     bar_->OnClose();
     // A pass may run out unheard while the HUD is closed. One that still runs brings its tip back by itself.
     managerTip_->Hide();

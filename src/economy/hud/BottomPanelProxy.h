@@ -38,6 +38,7 @@ private:
     void OnBtnRepairClick();
 
     UpgradeBar* bar_ = nullptr;
+    HudPart* flyBonusProxy_ = nullptr;
     std::optional<GatedButton> facilities_;
     std::optional<GatedButton> world_;
     std::optional<GatedButton> order_;

@@ -2,9 +2,6 @@
 
 #include "engine/scene/Object.h"
 #include "engine/ui/Text.h"
-#include "framework/util/ToolMgr.h"
-
-#include <cmath>
 
 namespace lapfield {
 namespace {
@@ -22,10 +19,7 @@ void CountdownTip::SetTime(float secondsLeft) {
     }
     if (!slide_.IsIn())
         slide_.In();
-    if (std::ceil(secondsLeft) == shownSeconds_)
-        return;
-    shownSeconds_ = std::ceil(secondsLeft);
-    txtTime_.SetText(ToolMgr::FormatTime(secondsLeft, ""));
+    txtTime_.SetTime(secondsLeft);
 }
 
 } // namespace lapfield

@@ -3,10 +3,9 @@
 
 #include "economy/hud/Slide.h"
 #include "engine/core/Handle.h"
+#include "framework/ui/TimeLabel.h"
 
 namespace lapfield {
-
-class Text;
 
 class CountdownTip : public Tracked {
 public:
@@ -19,8 +18,7 @@ public:
 
 private:
     Slide slide_;
-    Text& txtTime_;
-    float shownSeconds_ = 0.0f;
+    TimeLabel txtTime_;
 };
 
 } // namespace lapfield

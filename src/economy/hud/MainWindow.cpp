@@ -3,6 +3,7 @@
 #include "economy/hud/BottomPanelProxy.h"
 #include "economy/hud/TopPanelProxy.h"
 #include "engine/ui/EventTrigger.h"
+#include "features/bonuses/BonusMgr.h"
 #include "features/tutorial/ClickTeach.h"
 #include "features/tutorial/MaskProxy.h"
 #include "framework/pool/ParticleMgr.h"
@@ -18,6 +19,8 @@ auto ForwardAs(SendType type) {
 
 void MainWindow::InitCtrl() {
     Object& window = Owner();
+    psSpeed_ = &window.Need("PS_Speed");
+    psGold_ = &window.Need("PS_Gold");
     clickRoot_ = &window.Need("ClickRoot");
     ParticleMgr::Instance().SetClickRoot(*clickRoot_);
     // The mask comes first, to hear what the hand sends when it opens.
@@ -45,6 +48,12 @@ void MainWindow::OnClose() {
     BaseWindow::OnClose();
     for (HudPart* part : parts_)
         part->OnClose();
+}
+
+void MainWindow::OnFrame() {
+    const BonusMgr& bonuses = BonusMgr::Instance();
+    psSpeed_->SetActive(bonuses.IsGlobalUp(BonusType::DoubleSpeed));
+    psGold_->SetActive(bonuses.IsGlobalUp(BonusType::DoubleGold));
 }
 
 void MainWindow::OnCreateClickEffect(const Vec2& position) {

@@ -13,11 +13,14 @@ protected:
     void InitMsg() override;
     void OnOpen() override;
     void OnClose() override;
+    void OnFrame() override;
 
 private:
     void OnCreateClickEffect(const Vec2& position);
     void OnCreateAutoClickEffect(Object* button);
 
+    Object* psSpeed_ = nullptr;
+    Object* psGold_ = nullptr;
     Object* clickRoot_ = nullptr;
     std::vector<HudPart*> parts_;
 };

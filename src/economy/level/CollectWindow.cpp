@@ -1,6 +1,5 @@
 #include "economy/level/CollectWindow.h"
 
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/language/RefLanguage.h"
@@ -16,7 +15,6 @@ namespace lapfield {
 namespace {
 
 constexpr int AD_MULTIPLIER = 3;
-constexpr Vec3 SCREEN_CENTRE{0.0f, 0.0f, Canvas::DEPTH};
 
 } // namespace
 
@@ -55,7 +53,7 @@ void CollectWindow::Collect(CollectType collectType, int multiplier) {
     if (collectType == collectType_)
         CloseWindow();
     SettingsMgr::Instance().PlaySound(SoundType::Collect);
-    ParticleMgr::Instance().CreateParticle(ParticleType::collect, SCREEN_CENTRE);
+    ParticleMgr::Instance().CreateParticle(ParticleType::collect, ParticleMgr::SCREEN_CENTRE);
 }
 
 } // namespace lapfield

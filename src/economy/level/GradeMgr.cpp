@@ -2,6 +2,7 @@
 
 #include "economy/currency/CurrencyMgr.h"
 #include "economy/level/CollectWindow.h"
+#include "features/bonuses/BonusMgr.h"
 #include "framework/analytics/GameAnalytics.h"
 #include "framework/core/Send.h"
 #include "framework/remote/JsonMgr.h"
@@ -89,7 +90,7 @@ void GradeMgr::AutoRunData() {
 }
 
 void GradeMgr::OnAddExp(const BigNumber& lapGold) {
-    curExp_.Add(lapGold * EXP_PER_GOLD);
+    curExp_.Add(lapGold * (BonusMgr::Instance().GetGlobalValue(BonusType::DoubleExp) * EXP_PER_GOLD));
     if (CanGradeUp())
         Send::SendMsg(SendType::CanGradeUp);
     Send::SendMsg(SendType::ExpChange, GradeProgress());

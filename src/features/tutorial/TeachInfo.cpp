@@ -38,6 +38,16 @@ void TeachInfo::SetHasTeach(bool done) {
         LocalSave::SetBool(doneKey_, done);
 }
 
+bool TeachInfo::TryPass() {
+    if (!CanShow())
+        return false;
+    if (!HasTeach()) {
+        SetHasTeach(true);
+        Send::SendMsg(SendType::NexTeach);
+    }
+    return true;
+}
+
 void TeachInfo::Update() {
     if (curTime_ >= teachTime_ || !IsEnoguhLevel())
         return;

@@ -32,6 +32,9 @@ public:
     [[nodiscard]] bool HasTeach() const;
     void SetHasTeach(bool done);
 
+    /// Whether the step can show. The first time it can, it is marked done and NexTeach is sent.
+    bool TryPass();
+
     /// Runs the delay, and sends CanShowTeach in the one frame in which it ends.
     void Update();
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/scene/Object.h"
+#include "engine/ui/Canvas.h"
 #include "framework/core/Singleton.h"
 
 namespace lapfield {
@@ -25,6 +26,9 @@ enum class ParticleType {
 /// Each form of CreateParticle gives the effect, or null for None and for a missing template.
 class ParticleMgr : public Singleton<ParticleMgr> {
 public:
+    /// Where rewards burst, in front of the interface.
+    static constexpr Vec3 SCREEN_CENTRE{0.0f, 0.0f, Canvas::DEPTH};
+
     /// Leaves one of each of the common effects waiting in the pool.
     void Init();
 

@@ -4,7 +4,13 @@
 #include "framework/windows/BaseWindow.h"
 #include "framework/windows/UIRootTwoD.h"
 
+#include <algorithm>
+
 namespace lapfield {
+
+bool WindowMgr::IsOpen(std::string_view winName) const {
+    return std::ranges::find(openList_, winName) != openList_.end();
+}
 
 void WindowMgr::OpenWindow(std::string_view winName) {
     BaseWindow* window = GetWindowOrReport(winName);

@@ -20,6 +20,13 @@ public:
         CloseWindow(TypeName<T>());
     }
 
+    /// Does not make the window.
+    template <class T>
+    [[nodiscard]] bool IsOpen() const {
+        return IsOpen(TypeName<T>());
+    }
+    [[nodiscard]] bool IsOpen(std::string_view winName) const;
+
     /// On top of its layer. Nothing happens to a window that is open already.
     void OpenWindow(std::string_view winName);
     void CloseWindow(std::string_view winName);

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/effects/Animator.h"
 #include "engine/models/MeshRenderer.h"
+#include "features/bonuses/BonusMgr.h"
 #include "world/cars/CarInfo.h"
 #include "world/cars/CarTrail.h"
 #include "world/cars/CarViews.h"
@@ -90,10 +91,11 @@ void CarItemView::SyncPos() {
     Owner().SetLocalPosition(pose.position);
     Owner().SetLocalRotation(pose.rotation);
     carRootTR_->SetLocalRotation(car.Drift().BodyRotation());
-    nitroTR_->SetActive(car.SpeedUpTime() > 0.0f);
+    const BonusMgr& bonuses = BonusMgr::Instance();
+    nitroTR_->SetActive(car.SpeedUpTime() > 0.0f || (bonuses.IsGlobalUp(BonusType::DoubleSpeed) && IsUnderWay()));
     SyncTrail(carTrail_, car.CurCarState() == CarState::Drift, "Trail", *trailTR_);
     SyncTrail(clickTrail_, PlayerMgr::Instance().IsClickRightSpeedUp(), "ClickTrail", *clickTrailTR_);
-    SetGoldCar(false);
+    SetGoldCar(bonuses.IsGlobalUp(BonusType::DoubleGold));
 }
 
 void CarItemView::SyncTrail(CarTrail*& trail, bool isOut, std::string_view name, Object& anchor) const {

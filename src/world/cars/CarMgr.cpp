@@ -1,6 +1,7 @@
 #include "world/cars/CarMgr.h"
 
 #include "economy/upgrades/BottomDataMgr.h"
+#include "features/bonuses/BonusMgr.h"
 #include "framework/core/CoDelegator.h"
 #include "framework/core/Send.h"
 #include "world/input/PlayerMgr.h"
@@ -50,7 +51,8 @@ float CarMgr::GetMaxCarCount(int stationID) const {
 
 float CarMgr::GetGlobalSpeed(int stationID) const {
     const float attribute = BottomDataMgr::Instance().GetDatas(stationID).speedData->GetAttribute();
-    return attribute * PlayerMgr::Instance().GetClickSpeed(true);
+    const float bonus = BonusMgr::Instance().GetGlobalValue(BonusType::DoubleSpeed);
+    return attribute * bonus * PlayerMgr::Instance().GetClickSpeed(true);
 }
 
 float CarMgr::GetDefaultSpeed(int stationID) const {

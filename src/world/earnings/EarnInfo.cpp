@@ -2,6 +2,7 @@
 
 #include "economy/currency/CurrencyMgr.h"
 #include "economy/upgrades/BottomDataMgr.h"
+#include "features/bonuses/BonusMgr.h"
 #include "framework/core/Send.h"
 #include "framework/pool/ParticleMgr.h"
 #include "framework/sound/SettingsMgr.h"
@@ -19,7 +20,12 @@ constexpr Vec3 ABOVE_CAR{0.0f, 8.0f, 0.0f};
 
 void ShowLap(const CarInfo& car, const BigNumber& amount) {
     SettingsMgr::Instance().PlayVibrate(HapticType::LightImpact);
-    ParticleMgr::Instance().CreateParticle(ParticleType::coin, car.Position() + ABOVE_CAR);
+    const BonusMgr& bonuses = BonusMgr::Instance();
+    const Vec3 point = car.Position() + ABOVE_CAR;
+    if (bonuses.IsGlobalUp(BonusType::DoubleExp))
+        Send::SendMsg(SendType::CreateExpEffect, point);
+    const bool isDoubleGold = bonuses.IsGlobalUp(BonusType::DoubleGold);
+    ParticleMgr::Instance().CreateParticle(isDoubleGold ? ParticleType::moreCoin : ParticleType::coin, point);
     if (EarnProxy* text = EarnProxy::Take())
         text->SetData(amount);
 }
@@ -27,7 +33,9 @@ void ShowLap(const CarInfo& car, const BigNumber& amount) {
 } // namespace
 
 BigNumber EarnInfo::GetEarn() const {
-    return BigNumber(BASE_EARN).Times(ToolMgr::Pow(STATION_COST_MUL, stationID_)).Times(Price());
+    const BonusMgr& bonuses = BonusMgr::Instance();
+    const float bonus = bonuses.GetGlobalValue(BonusType::DoubleGold) * bonuses.GetGlobalValue(BonusType::Boost);
+    return BigNumber(BASE_EARN).Times(ToolMgr::Pow(STATION_COST_MUL, stationID_)).Times(Price() * bonus);
 }
 
 BigNumber EarnInfo::GetBaseEarn() const {

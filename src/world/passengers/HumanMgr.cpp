@@ -2,6 +2,7 @@
 
 #include "economy/upgrades/BottomDataMgr.h"
 #include "engine/core/Log.h"
+#include "features/bonuses/BonusMgr.h"
 #include "framework/core/Send.h"
 #include "world/cars/CarMgr.h"
 #include "world/input/PlayerMgr.h"
@@ -21,7 +22,8 @@ constexpr float QUEUE_GAP = 0.5f; // In walk time.
 
 float GetHumanSpeed(int worldID) {
     const float attribute = BottomDataMgr::Instance().GetDatas(worldID).speedData->GetAttribute();
-    return PlayerMgr::Instance().GetClickSpeed(false) * (attribute * MOVE_SPEED);
+    const float bonus = BonusMgr::Instance().GetGlobalValue(BonusType::DoubleSpeed);
+    return PlayerMgr::Instance().GetClickSpeed(false) * (bonus * (attribute * MOVE_SPEED));
 }
 
 bool IsFreeOrRiding(const HumanInfo& human) {

@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "features/bonuses/BonusMgr.h"
 #include "framework/time/TimeMgr.h"
 #include "world/parking/TrafficLightMgr.h"
 #include "world/scene/CameraAdapt.h"
@@ -35,6 +36,7 @@ void BattleMgr::Init() {
 
 void BattleMgr::StartBattle() {
     WorldMgr::Instance().StartBattle();
+    BonusMgr::Instance().StartBattle();
     OfflineMgr::Instance().StartBattle();
     TrafficLightMgr::Instance().StartBattle();
     TimeMgr::Instance().StartBattle();

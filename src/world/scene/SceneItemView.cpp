@@ -3,6 +3,7 @@
 #include "economy/refits/RefitViews.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Text.h"
+#include "features/bonuses/BonusMgr.h"
 #include "framework/core/Send.h"
 #include "world/cars/CarMgr.h"
 #include "world/passengers/HumanMgr.h"
@@ -53,11 +54,22 @@ void SceneItemView::OnCreated() {
     clickGold_.emplace(Owner().Need("ClickGold"));
     Refresh();
     Send::RegisterMsg(SendType::CanShowTeach, {this, &SceneItemView::RefreshStationTip});
+    Send::RegisterMsg(SendType::BonusTimeChange, {this, &SceneItemView::OnBonusTimeChange});
+    Send::RegisterMsg(SendType::ClickStationGold, {this, &SceneItemView::OnClickStationGold});
 }
 
 void SceneItemView::RefreshStationTip() {
     const WaitingMgr& waiting = WaitingMgr::Instance();
     stationTip_->SetActive(waiting.IsTaught() && waiting.CanUpgrade());
+}
+
+void SceneItemView::OnBonusTimeChange(BonusInfo* bonus) {
+    if (bonus->GetBonusType() == BonusType::DoubleExp)
+        fireGO_->SetActive(bonus->IsBonusUp());
+}
+
+void SceneItemView::OnClickStationGold() {
+    clickGold_->Click(BonusMgr::Instance().GetFlyNum());
 }
 
 } // namespace lapfield

@@ -8,6 +8,7 @@
 
 namespace lapfield {
 
+class BonusInfo;
 class Text;
 
 class SceneItemView : public Component {
@@ -24,6 +25,8 @@ protected:
 
 private:
     void RefreshStationTip();
+    void OnBonusTimeChange(BonusInfo* bonus);
+    void OnClickStationGold();
 
     Object* stationTip_ = nullptr;
     Text* txtCar_ = nullptr;

@@ -5,6 +5,7 @@
 #include "economy/upgrades/BottomDataMgr.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "features/bonuses/BonusMgr.h"
 #include "framework/core/Send.h"
 #include "framework/language/RefLanguage.h"
 #include "framework/remote/JsonMgr.h"
@@ -170,7 +171,8 @@ void WorldInfo::InitHuman() {
 void WorldInfo::UpdateCreatorHuman() {
     if (!isInitHuman_)
         return;
-    curTime_ += Time::DELTA * SpeedAttribute(worldID_) * PlayerMgr::Instance().GetClickSpeed(true);
+    const float bonus = BonusMgr::Instance().GetGlobalValue(BonusType::DoubleSpeed);
+    curTime_ += Time::DELTA * SpeedAttribute(worldID_) * bonus * PlayerMgr::Instance().GetClickSpeed(true);
     if (curTime_ < creatorHuamnTime_)
         return;
     curTime_ = 0.0f;
