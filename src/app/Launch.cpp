@@ -4,6 +4,7 @@
 #include "app/RefDataMgr.h"
 #include "economy/currency/CurrencyMgr.h"
 #include "economy/facilities/FacilityMgr.h"
+#include "economy/facilities/UltraMgr.h"
 #include "economy/level/GradeMgr.h"
 #include "economy/offline/OfflineMgr.h"
 #include "economy/refits/RefitMgr.h"
@@ -67,6 +68,7 @@ void Launch::OnFrame() {
     TrafficLightMgr::Instance().Update();
     TeachMgr::Instance().Update();
     OrderMgr::Instance().Update();
+    UltraMgr::Instance().Update();
     SceneViews::Instance().Update();
 }
 
@@ -100,6 +102,7 @@ void Launch::InitLogic() {
     ParkMgr::Instance().Init();
     TrafficLightMgr::Instance().Init();
     OrderMgr::Instance().Init();
+    UltraMgr::Instance().Init();
     FacilityMgr::Instance().Init();
     OfflineMgr::Instance().Init();
     PurchMgr::Instance().Init();

@@ -1,5 +1,6 @@
 #include "economy/level/CollectWindow.h"
 
+#include "economy/facilities/UltraMgr.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/language/RefLanguage.h"
@@ -24,6 +25,7 @@ void CollectWindow::SetData(CollectType collectType, const BigNumber& num) {
     Owner().Need<Text>("Root/BG/txtTitle").SetText(RefLanguage::GetValue(isOffline ? "Welcome Back" : "Level Up"));
     ToolMgr::SetSprite(Owner().Need<Image>("Root/img/imgIcon"), isOffline ? "icon_offline" : "icon_levelUp");
     Owner().Need<Text>("Root/img/gold/txtGold").SetText("+" + num.ToString());
+    Owner().Need<AdButton>("Root/btnCollect").SetFree(isOffline && UltraMgr::Instance().IsActiveUltra());
 }
 
 void CollectWindow::InitCtrl() {
