@@ -23,17 +23,19 @@ T* Live(const Object& object) {
     return component && component->IsLive() ? component : nullptr;
 }
 
-bool IsOnInterface(const Object& object, bool parentIs) {
-    return object.OwnLayer() == Layer::Inherit ? parentIs : object.OwnLayer() == Layer::UI;
+Layer LayerOf(const Object& object, Layer ofParent) {
+    return object.OwnLayer() == Layer::Inherit ? ofParent : object.OwnLayer();
 }
 
 class Walk {
 public:
     explicit Walk(Collector& collector) : collector_(collector) {
         interface_.projection = Camera::InterfaceProjection();
-        Survey(Engine::Get().GetScene().Root(), false);
+        Survey(Engine::Get().GetScene().Root(), Layer::Scene);
+        interface_.light = LightOf(Layer::UI);
         if (!camera_)
             return;
+        scene_.light = LightOf(camera_->layer);
         scene_.projection = camera_->ViewProjection();
         scene_.rotation = camera_->Owner().Rotation();
         scene_.eye = Vec4(camera_->Owner().Position(), 1.0f);
@@ -41,13 +43,14 @@ public:
 
     [[nodiscard]] const Camera* SceneCamera() const { return camera_; }
 
-    void Draw(const Object& object, const DrawContext& parent) {
+    void Draw(const Object& object, const DrawContext& parent, Layer parentLayer = Layer::Scene) {
         if (!object.IsShown())
             return;
+        const Layer layer = LayerOf(object, parentLayer);
         DrawContext context = Place(object, parent);
         if (context.alpha <= 0.0f)
             return;
-        if (context.onInterface || camera_)
+        if (context.onInterface || (camera_ && camera_->layer == layer))
             DrawComponents(object, context);
         if (object.HasRect() && object.Get<ScrollRect>()) {
             const Rect view = Canvas::ScreenRect(object);
@@ -55,23 +58,25 @@ public:
                             glm::clamp(view.max, parent.clip.min, parent.clip.max)};
         }
         for (int i = 0; i < object.ChildCount(); ++i)
-            Draw(object.Child(i), context);
+            Draw(object.Child(i), context, layer);
     }
 
 private:
     /// Finds the camera and the lights, which may stand anywhere in the tree.
-    void Survey(const Object& object, bool parentOnInterface) {
+    void Survey(const Object& object, Layer parentLayer) {
         if (!object.IsShown())
             return;
-        const bool onInterface = IsOnInterface(object, parentOnInterface);
+        const Layer layer = LayerOf(object, parentLayer);
         if (const auto* lighting = Live<Lighting>(object))
-            (onInterface ? interface_ : scene_).light = lighting->light;
+            LightOf(layer) = lighting->light;
         const auto* camera = Live<Camera>(object);
         if (camera && camera->layer != Layer::UI && (!camera_ || camera->priority >= camera_->priority))
             camera_ = camera;
         for (int i = 0; i < object.ChildCount(); ++i)
-            Survey(object.Child(i), onInterface);
+            Survey(object.Child(i), layer);
     }
+
+    [[nodiscard]] Light& LightOf(Layer layer) { return lights_[static_cast<std::size_t>(layer)]; }
 
     [[nodiscard]] const Viewpoint& ViewpointOf(const DrawContext& context) const {
         return context.onInterface ? interface_ : scene_;
@@ -80,7 +85,8 @@ private:
     [[nodiscard]] DrawContext Place(const Object& object, const DrawContext& parent) const {
         DrawContext context = parent;
         context.matrix = parent.matrix * object.LocalMatrix();
-        context.onInterface = IsOnInterface(object, parent.onInterface);
+        if (object.OwnLayer() != Layer::Inherit)
+            context.onInterface = object.OwnLayer() == Layer::UI;
         if (object.HasRect() && object.Get<Canvas>())
             context.onInterface = context.onCanvas = true;
         context.onCanvas = context.onCanvas && context.onInterface;
@@ -109,6 +115,7 @@ private:
 
     Collector& collector_;
     const Camera* camera_ = nullptr;
+    std::array<Light, static_cast<std::size_t>(Layer::UI) + 1> lights_{};
     Viewpoint scene_;
     Viewpoint interface_;
 };

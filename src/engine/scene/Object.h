@@ -10,8 +10,8 @@ namespace lapfield {
 struct Data;
 struct Template;
 
-/// Which camera draws an object.
-enum class Layer { Inherit, Scene, UI };
+/// Which camera draws an object. Stage is a second scene: while its camera is seen, the first runs on unseen.
+enum class Layer { Inherit, Scene, Stage, UI };
 
 /// What stays the same when an object gets a new parent.
 enum class Keep { Local, World };
