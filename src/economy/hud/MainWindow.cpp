@@ -9,13 +9,6 @@
 #include "framework/pool/ParticleMgr.h"
 
 namespace lapfield {
-namespace {
-
-auto ForwardAs(SendType type) {
-    return [type](const PointerEventData& event) { Send::SendMsg(type, event); };
-}
-
-} // namespace
 
 void MainWindow::InitCtrl() {
     Object& window = Owner();
@@ -32,9 +25,9 @@ void MainWindow::InitCtrl() {
 
 void MainWindow::InitMsg() {
     auto& imgCtrl = Owner().Need<EventTrigger>("imgCtrl");
-    subscriptions_.Connect(imgCtrl.onPointerDown, ForwardAs(SendType::CtrlDown));
-    subscriptions_.Connect(imgCtrl.onPointerUp, ForwardAs(SendType::CtrlUp));
-    subscriptions_.Connect(imgCtrl.onDrag, ForwardAs(SendType::CtrlDrag));
+    subscriptions_.Forward(imgCtrl.onPointerDown, SendType::CtrlDown);
+    subscriptions_.Forward(imgCtrl.onPointerUp, SendType::CtrlUp);
+    subscriptions_.Forward(imgCtrl.onDrag, SendType::CtrlDrag);
     subscriptions_.Listen(SendType::CreateClickEffect, {this, &MainWindow::OnCreateClickEffect});
     subscriptions_.Listen(SendType::CreateAutoClickEffect, {this, &MainWindow::OnCreateAutoClickEffect});
 }

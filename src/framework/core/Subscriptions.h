@@ -24,6 +24,12 @@ public:
         });
     }
 
+    /// Posts whatever the signal emits as that message.
+    template <class... Args>
+    void Forward(Signal<Args...>& signal, SendType type) {
+        Connect(signal, [type](Args... args) { Send::SendMsg(type, args...); });
+    }
+
     void Clear() {
         for (const auto& undo : std::exchange(undo_, {}))
             undo();
