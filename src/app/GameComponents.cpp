@@ -20,6 +20,10 @@
 #include "features/flying/FlyBonusProxy.h"
 #include "features/flying/FlyConfirmWindow.h"
 #include "features/flying/FlyWindow.h"
+#include "features/skins/NewSkinProxy.h"
+#include "features/skins/SkinNotices.h"
+#include "features/skins/SkinViews.h"
+#include "features/skins/SkinWindow.h"
 #include "features/tutorial/ClickTeach.h"
 #include "features/tutorial/MaskProxy.h"
 #include "framework/core/CoDelegator.h"
@@ -124,6 +128,11 @@ void RegisterFeatureComponents(ComponentRegistry& registry) {
     registry.Add<FlyWindow>();
     registry.Add<MaskProxy>();
     registry.Add<RewardTipWindow>();
+    registry.Add<NewCarWindow>();
+    registry.Add<NewSkinProxy>();
+    registry.Add<SkinTipWindow>();
+    registry.Add<SkinViews>();
+    registry.Add<SkinWindow>();
 }
 
 void RegisterServiceComponents(ComponentRegistry& registry) {

@@ -13,6 +13,8 @@
 #include "engine/device/Device.h"
 #include "features/bonuses/BonusMgr.h"
 #include "features/orders/OrderMgr.h"
+#include "features/skins/SkinMgr.h"
+#include "features/skins/SkinViews.h"
 #include "features/tutorial/TeachMgr.h"
 #include "framework/core/CoDelegator.h"
 #include "framework/core/Send.h"
@@ -67,6 +69,7 @@ void Launch::OnFrame() {
     CarMgr::Instance().Update();
     TrafficLightMgr::Instance().Update();
     TeachMgr::Instance().Update();
+    SkinMgr::Instance().Update();
     OrderMgr::Instance().Update();
     UltraMgr::Instance().Update();
     SceneViews::Instance().Update();
@@ -80,6 +83,7 @@ Routine Launch::InitClient() {
 
 void Launch::InitLogic() {
     TimeMgr::Instance().Init();
+    SkinMgr::Instance().Init();
     BattleMgr::Instance().Init();
     GradeMgr::Instance().Init();
     ObjectPool::Instance().Init();
@@ -112,6 +116,7 @@ void Launch::InitLogic() {
     RoadViews::Instance().Init();
     RefitViews::Instance().Init();
     SceneViews::Instance().Init();
+    SkinViews::Instance().Init();
     GameStateMgr::Instance().SwitchState(GameState::Main);
 }
 

@@ -3,6 +3,7 @@
 #include "economy/currency/CurrencyMgr.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
+#include "features/skins/NewSkinProxy.h"
 #include "features/tutorial/TeachMgr.h"
 #include "framework/numbers/BigNumAnimText.h"
 #include "framework/remote/JsonMgr.h"
@@ -30,6 +31,9 @@ void TopPanelProxy::Init() {
     tips_.emplace(panel);
     newCar_.emplace(panel.Need("btnNewCar"), TeachMgr::TEACH_SKIN, NEW_CAR_TRACK);
     spin_.emplace(panel.Need("btnSpin"), TeachMgr::TEACH_SPIN, SPIN_TRACK, &JsonInfo::spin_enabled);
+    parts_ = {&panel.Need<NewSkinProxy>("btnNewCar")};
+    for (HudPart* part : parts_)
+        part->Init();
 }
 
 void TopPanelProxy::OnOpen() {
@@ -53,6 +57,15 @@ void TopPanelProxy::OnOpen() {
     Listen(SendType::CreateRefitTip, {&*tips_, &FlyingTips::CreateRefitTip});
     Listen(SendType::CreateDriveTip, {&*tips_, &FlyingTips::CreateDriveTip});
     Listen(SendType::WorldChange, {&*tips_, &FlyingTips::ClearTip});
+
+    for (HudPart* part : parts_)
+        part->OnOpen();
+}
+
+void TopPanelProxy::OnClose() {
+    HudPart::OnClose();
+    for (HudPart* part : parts_)
+        part->OnClose();
 }
 
 void TopPanelProxy::Refresh() {

@@ -16,6 +16,7 @@ class TopPanelProxy : public HudPart {
 public:
     void Init() override;
     void OnOpen() override;
+    void OnClose() override;
 
 private:
     void Refresh();
@@ -37,6 +38,7 @@ private:
     std::optional<FlyingTips> tips_;
     std::optional<GatedButton> newCar_;
     std::optional<GatedButton> spin_;
+    std::vector<HudPart*> parts_; ///< The features that the panel hosts.
 };
 
 } // namespace lapfield

@@ -3,6 +3,7 @@
 #include "economy/refits/RefitMgr.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "features/skins/SkinInfo.h"
 #include "framework/core/CoDelegator.h"
 #include "framework/core/Send.h"
 #include "world/cars/CarMgr.h"
@@ -72,6 +73,15 @@ void CarInfo::SupplementCar() {
 
 void CarInfo::AddSpeedCube(bool isSuper) {
     speedUpTime_ += isSuper ? SPEED_UP_SUPER_TIME : SPEED_UP_DURATION_TIME;
+}
+
+void CarInfo::SetNewSkinData(const SkinInfo& skinInfo) {
+    newSkinInfo_ = &skinInfo;
+    isShowNewEffect_ = true;
+}
+
+float CarInfo::GetNewSkinMul() const {
+    return newSkinInfo_ ? 1.0f + newSkinInfo_->GetFactor() : 1.0f;
 }
 
 void CarInfo::SetTransparent() {

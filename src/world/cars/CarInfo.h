@@ -10,6 +10,7 @@
 namespace lapfield {
 
 class ParkInfo;
+class SkinInfo;
 namespace Splining {
 class Spliner;
 }
@@ -48,6 +49,12 @@ public:
     /// Makes the car faster for a stretch of its lap; twice as long with the super refit.
     void AddSpeedCube(bool isSuper);
 
+    /// Gives the car a collection skin, which it keeps for good.
+    void SetNewSkinData(const SkinInfo& skinInfo);
+
+    /// True once after it was given its skin, for a car that was bought in this run.
+    [[nodiscard]] bool TakeNewEffect() { return isSpawn_ && std::exchange(isShowNewEffect_, false); }
+
     /// Ends the see-through look, if the car has it.
     void SetTransparent();
 
@@ -75,9 +82,14 @@ public:
 
     /// Above 0 and at most 1 while the arrival animation plays.
     [[nodiscard]] float GetSpawnAnimProgress() const;
-    [[nodiscard]] bool IsSpawn() const { return isSpawn_; }
     [[nodiscard]] int SkinIndex() const { return skinIndex_; }
     [[nodiscard]] bool IsTransparent() const { return isTransparent_; }
+
+    /// Null for a car in its ordinary look.
+    [[nodiscard]] const SkinInfo* NewSkinInfo() const { return newSkinInfo_; }
+
+    /// What its skin multiplies a lap's gold by.
+    [[nodiscard]] float GetNewSkinMul() const;
 
 private:
     Routine RunSpawnClock();
@@ -107,6 +119,8 @@ private:
 
     int worldID_;
     int skinIndex_;
+    const SkinInfo* newSkinInfo_ = nullptr;
+    bool isShowNewEffect_ = false;
     float spawnTime_ = 0.0f;
     bool isSpawn_ = true;
     bool isTransparent_ = false;

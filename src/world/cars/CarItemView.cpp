@@ -4,6 +4,8 @@
 #include "engine/effects/Animator.h"
 #include "engine/models/MeshRenderer.h"
 #include "features/bonuses/BonusMgr.h"
+#include "features/skins/SkinInfo.h"
+#include "framework/pool/ParticleMgr.h"
 #include "world/cars/CarInfo.h"
 #include "world/cars/CarTrail.h"
 #include "world/cars/CarViews.h"
@@ -18,7 +20,7 @@ constexpr float UNDER_WAY_PROGRESS = 0.01f;
 
 } // namespace
 
-void CarItemView::SetData(const CarInfo& carInfo) {
+void CarItemView::SetData(CarInfo& carInfo) {
     curCarInfo_ = &carInfo;
     Owner().SetActive(true);
     SetSkin();
@@ -64,9 +66,15 @@ void CarItemView::OnFrame() {
 }
 
 void CarItemView::SetSkin() {
-    skinTR_->SetActive(false);
-    normalTR_->SetActive(true);
-    ShowSkin(curCarInfo_->SkinIndex(), *normalTR_);
+    const SkinInfo* skin = curCarInfo_->NewSkinInfo();
+    skinTR_->SetActive(skin != nullptr);
+    normalTR_->SetActive(!skin);
+    if (skin)
+        ShowSkin(skin->SkinIndex(), *skinTR_);
+    else
+        ShowSkin(curCarInfo_->SkinIndex(), *normalTR_);
+    if (curCarInfo_->TakeNewEffect())
+        ParticleMgr::Instance().CreateParticle(ParticleType::NewSkin, Owner(), Vec3(0.0f));
     RefreshMaterial();
 }
 

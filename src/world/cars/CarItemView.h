@@ -14,7 +14,7 @@ class MeshRenderer;
 
 class CarItemView : public Component {
 public:
-    void SetData(const CarInfo& carInfo);
+    void SetData(CarInfo& carInfo);
 
     /// Frees and hides the model, and takes its trails off the road at once.
     void ClearData();
@@ -38,7 +38,7 @@ private:
     void UpdateSpawnAnim();
     [[nodiscard]] bool IsUnderWay() const;
 
-    const CarInfo* curCarInfo_ = nullptr;
+    CarInfo* curCarInfo_ = nullptr;
     Object* carRootTR_ = nullptr;
     Object* normalTR_ = nullptr;
     Object* skinTR_ = nullptr;

@@ -2,6 +2,8 @@
 
 #include "economy/upgrades/BottomDataMgr.h"
 #include "features/bonuses/BonusMgr.h"
+#include "features/skins/SkinMgr.h"
+#include "features/skins/SkinNotices.h"
 #include "framework/core/CoDelegator.h"
 #include "framework/core/Send.h"
 #include "world/input/PlayerMgr.h"
@@ -18,12 +20,32 @@ namespace {
 
 constexpr float MOVE_UP_DELAY = 0.3f;
 
+/// The cars with a skin come first, by its index.
+void SortCarList(CarMgr::CarList& cars) {
+    std::ranges::stable_sort(cars, {}, [](const auto& car) {
+        return car->NewSkinInfo() ? car->NewSkinInfo()->SkinIndex() : SkinMgr::SKIN_COUNT;
+    });
+}
+
+/// Puts each won skin that none of these cars wears on one that has none. Reorders the list.
+void SetNewSkin(CarMgr::CarList& cars) {
+    SortCarList(cars);
+    std::vector<const SkinInfo*> remaining = SkinMgr::Instance().GetUnlockNewSkinList();
+    for (const auto& car : cars) {
+        if (!car->NewSkinInfo() && !remaining.empty())
+            car->SetNewSkinData(*remaining.front());
+        std::erase(remaining, car->NewSkinInfo());
+    }
+}
+
 } // namespace
 
 void CarMgr::Init() {
     Send::RegisterMsg(SendType::CreateCar, {this, &CarMgr::OnCreateCar});
     Send::RegisterMsg(SendType::UnlockRoad, {this, &CarMgr::ResetCarPath});
     Send::RegisterMsg(SendType::UnlockSpeed, {this, &CarMgr::ResetCarPath});
+    Send::RegisterMsg(SendType::CloseNewSkin, {this, &CarMgr::OnCloseNewSkin});
+    Send::RegisterMsg(SendType::NewCarWinClose, {this, &CarMgr::CheckNewCar});
     Send::RegisterMsg(SendType::CanSupplementCar, {this, &CarMgr::OnDriveChange});
     Send::RegisterMsg(SendType::ClearCarInfo, {this, &CarMgr::OnClearCarInfo});
 }
@@ -81,6 +103,7 @@ void CarMgr::CreateCar(ParkInfo& parkInfo, bool isNew) {
         return;
     CarInfo& car = *fleets_[worldID].cars.emplace_back(std::make_unique<CarInfo>(worldID));
     car.SetData(*path, parkInfo, !IsEmptyParkCar(worldID), isNew);
+    SetNewSkin(fleets_[worldID].cars);
     CoDelegator::Coroutine(MoveUpSoon(&car));
 }
 
@@ -97,6 +120,17 @@ void CarMgr::ResetCarPath(int worldID) {
         return;
     for (const auto& car : cars)
         car->SetCurSpliner(*path);
+}
+
+void CarMgr::OnCloseNewSkin() {
+    if (!NewCarWindow::Instance().HasOpen())
+        CheckNewCar();
+}
+
+void CarMgr::CheckNewCar() {
+    for (Fleet& fleet : fleets_)
+        SetNewSkin(fleet.cars);
+    Send::SendMsg(SendType::CurrentCarInfoChange);
 }
 
 void CarMgr::OnDriveChange(int worldID) {

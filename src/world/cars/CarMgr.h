@@ -60,6 +60,8 @@ private:
     void CreateCar(ParkInfo& parkInfo, bool isNew);
     Routine MoveUpSoon(CarInfo* car) const;
     void ResetCarPath(int worldID);
+    void OnCloseNewSkin();
+    void CheckNewCar();
     void OnDriveChange(int worldID);
     void OnClearCarInfo(CarInfo* car);
     void RefreshCarTWSpeed(int worldID) const;

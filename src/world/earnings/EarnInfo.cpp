@@ -43,7 +43,7 @@ BigNumber EarnInfo::GetBaseEarn() const {
 }
 
 void EarnInfo::AddEarn(const CarInfo& car) const {
-    const BigNumber amount = GetEarn();
+    const BigNumber amount = GetEarn().Times(car.GetNewSkinMul());
     CurrencyMgr::Instance().AddGold(amount, GoldType::Gold);
     Send::SendMsg(SendType::AddExp, amount);
     if (stationID_ == WorldMgr::Instance().WorldID())

@@ -1,0 +1,23 @@
+// The two notices about collection cars.
+#pragma once
+
+#include "framework/windows/BaseWindow.h"
+
+namespace lapfield {
+
+/// Tells what the first new car earns. The cars put their skins on when it closes.
+class NewCarWindow : public BaseWindowWrapper<NewCarWindow> {
+public:
+    void SetData(const std::string& percent);
+
+protected:
+    void InitCtrl() override;
+};
+
+/// Tells that the world needs more cars to use every skin.
+class SkinTipWindow : public BaseWindowWrapper<SkinTipWindow> {
+protected:
+    void InitCtrl() override { BindClose("Root/btnSure"); }
+};
+
+} // namespace lapfield

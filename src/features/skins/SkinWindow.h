@@ -1,0 +1,29 @@
+// The showroom's HUD: the ways to get a new car, and the way back to play.
+#pragma once
+
+#include "framework/windows/BaseWindow.h"
+
+namespace lapfield {
+
+class SkinWindow : public BaseWindowWrapper<SkinWindow> {
+protected:
+    void InitCtrl() override;
+    void InitMsg() override;
+    void OnOpen() override;
+
+private:
+    /// `time` is the wait for the next free car, in seconds.
+    void Refresh(float time);
+    void RefreshDiamond();
+    void RefreshBack();
+
+    void OnBtnBackClick();
+    void OnBtnNewCarClick();
+
+    Button* btnBack_ = nullptr;
+    Button* btnNewCar_ = nullptr;
+    Button* btnDiamond_ = nullptr;
+    Object* handRT_ = nullptr;
+};
+
+} // namespace lapfield
