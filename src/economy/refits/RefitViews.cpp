@@ -55,8 +55,8 @@ void RefitViews::OnRefitInfoChange(int worldID, const std::string& refitID) {
         return;
     if (models == OnScreen())
         models->Refresh(refitID);
-    else
-        models->Refresh();
+    // The super manager may have bought others too, of which only the last was announced.
+    models->Refresh();
 }
 
 } // namespace lapfield
