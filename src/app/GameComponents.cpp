@@ -16,6 +16,9 @@
 #include "economy/refits/UnlockWindow.h"
 #include "economy/upgrades/SuperUpgradeWindow.h"
 #include "engine/templates/ComponentRegistry.h"
+#include "features/bonuses/BonusPanelProxy.h"
+#include "features/bonuses/BonusWindow.h"
+#include "features/bonuses/BoostPanelProxy.h"
 #include "features/bonuses/RewardTipWindow.h"
 #include "features/flying/FlyBonusProxy.h"
 #include "features/flying/FlyConfirmWindow.h"
@@ -122,6 +125,9 @@ void RegisterEconomyComponents(ComponentRegistry& registry) {
 }
 
 void RegisterFeatureComponents(ComponentRegistry& registry) {
+    registry.Add<BonusPanelProxy>();
+    registry.Add<BonusWindow>();
+    registry.Add<BoostPanelProxy>();
     registry.Add<ClickTeach>();
     registry.Add<FlyBonusProxy>();
     registry.Add<FlyConfirmWindow>();

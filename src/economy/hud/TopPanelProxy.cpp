@@ -3,6 +3,8 @@
 #include "economy/currency/CurrencyMgr.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
+#include "features/bonuses/BonusPanelProxy.h"
+#include "features/bonuses/BoostPanelProxy.h"
 #include "features/skins/NewSkinProxy.h"
 #include "features/tutorial/TeachMgr.h"
 #include "framework/numbers/BigNumAnimText.h"
@@ -31,7 +33,8 @@ void TopPanelProxy::Init() {
     tips_.emplace(panel);
     newCar_.emplace(panel.Need("btnNewCar"), TeachMgr::TEACH_SKIN, NEW_CAR_TRACK);
     spin_.emplace(panel.Need("btnSpin"), TeachMgr::TEACH_SPIN, SPIN_TRACK, &JsonInfo::spin_enabled);
-    parts_ = {&panel.Need<NewSkinProxy>("btnNewCar")};
+    parts_ = {&panel.Need<NewSkinProxy>("btnNewCar"), &panel.Need<BonusPanelProxy>("Bonus"),
+              &panel.Need<BoostPanelProxy>("Boost")};
     for (HudPart* part : parts_)
         part->Init();
 }

@@ -1,5 +1,6 @@
 #include "features/flying/FlyConfirmWindow.h"
 
+#include "economy/facilities/UltraMgr.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "features/bonuses/BonusMgr.h"
@@ -13,6 +14,7 @@
 namespace lapfield {
 
 void FlyConfirmWindow::SetData(int skinIndex) {
+    Owner().Need<AdButton>("Root/btnCollect").SetFree(UltraMgr::Instance().IsActiveUltra());
     ToolMgr::SetSprite(Owner().Need<Image>("Root/img/imgIcon"), FlyBonusProxy::SpriteName(skinIndex), "UI", true);
 }
 

@@ -1,0 +1,36 @@
+// The HUD's boost button, with the time that the boost has left. It moves down to make room for a bonus offer.
+#pragma once
+
+#include "economy/hud/HudPart.h"
+#include "economy/hud/Slide.h"
+#include "framework/ui/TimeLabel.h"
+
+namespace lapfield {
+
+class BonusInfo;
+class Button;
+class TeachInfo;
+
+class BoostPanelProxy : public HudPart {
+public:
+    void Init() override;
+    void OnOpen() override;
+
+private:
+    void RefreshBoost();
+    void ShowBoost();
+    void Refresh(float secondsLeft);
+
+    void OnMoveBoostRoot(bool isDown);
+    void OnBonusTimeChange(BonusInfo* info, float secondsLeft);
+
+    std::optional<Slide> slide_;
+    std::optional<TimeLabel> txtTime_;
+    Button* btnBoost_ = nullptr;
+    Object* txtTimeRT_ = nullptr;
+    Object* txtDesRT_ = nullptr;
+    const TeachInfo* teachBoost_ = nullptr;
+    Tween upgradeTW_;
+};
+
+} // namespace lapfield

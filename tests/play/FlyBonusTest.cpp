@@ -1,0 +1,152 @@
+#include "economy/hud/MainWindow.h"
+#include "features/bonuses/BonusMgr.h"
+#include "support/WorldTest.h"
+
+namespace lapfield {
+namespace {
+
+constexpr const char* BADGE = "btnFlyBonus";
+constexpr const char* AD_COLLECT = "Win_FlyConfirmWindow/Root/btnCollect";
+constexpr double ONE_LAP = 46.0;
+
+class FlyBonusTest : public WorldTest {
+protected:
+    FlyBonusTest() { Seed({{"BottomCarData0", 2}, {"Teach_Index", 3}}); }
+
+    void StartWithPaidBadges(const std::string& moreValues = "") {
+        Seed({{"Free_Fly_Key", 1}});
+        SetRemoteValues(R"("free_fly_enbale": false)" + moreValues);
+        Start();
+    }
+
+    void AwaitBadge() {
+        ASSERT_TRUE(WaitUntil([this] { return IsShown(BADGE); }, 46));
+        Wait(2);
+    }
+
+    void TapBadge() {
+        Tap(BADGE);
+        Wait(0.6);
+    }
+
+    /// The gold that came in meanwhile, to within a lap's.
+    double Accept() {
+        const double before = Gold();
+        Tap("Win_FlyWindow/Root/btnSure");
+        Tap("Win_FlyWindow/Root/btnSure");
+        return Gold() - before;
+    }
+
+    /// The gold that the super manager collects in that time.
+    double Automate(int seconds) {
+        double collected = 0.0;
+        for (int step = 0; step < seconds * 60; ++step) {
+            Step();
+            const double before = Gold();
+            BonusMgr::Instance().AutoRunData();
+            collected += Gold() - before;
+        }
+        return collected;
+    }
+
+    static void CloseHud() { WindowMgr::Instance().CloseWindow<MainWindow>(); }
+    static void OpenHud() { WindowMgr::Instance().OpenWindow<MainWindow>(); }
+};
+
+TEST_F(FlyBonusTest, TheFirstBadgeIsFreeAndPaysOnce) {
+    SetRemoteValues(R"("free_fly_enbale": false)");
+    Start();
+    AwaitBadge();
+    EXPECT_EQ(Text("btnFlyBonus/txtGold"), "+200");
+    EXPECT_FALSE(IsShown("imgIcon/imgAD"));
+    Wait(3);
+    TapBadge();
+    EXPECT_NEAR(Accept(), 200.0, ONE_LAP);
+    EXPECT_EQ(StoredInt("Free_Fly_Key"), 1);
+    EXPECT_EQ(Automate(10), 0.0);
+}
+
+TEST_F(FlyBonusTest, APaidBadgePaysWhatItPromisedForAWholeAdAlone) {
+    StartWithPaidBadges();
+    AwaitBadge();
+    EXPECT_EQ(Text("imgAD/txt"), "X5");
+    EXPECT_EQ(Automate(5), 0.0);
+    TapBadge();
+    Tap(AD_COLLECT);
+    Wait(1);
+    Tap("HouseAd/btnClose");
+    Wait(1);
+    EXPECT_FALSE(IsOpen("FlyWindow") || IsOpen("FlyConfirmWindow") || IsShown(BADGE));
+
+    AwaitBadge();
+    TapBadge();
+    BonusMgr::SetHasFree(BonusMgr::FREE_FLY_KEY, false); // The next badge is a free one, and worth less.
+    Wait(50);
+    EXPECT_EQ(Text("Win_FlyConfirmWindow/Root/img/gold/txtGold"), "500");
+    Tap(AD_COLLECT);
+    Wait(5.8);
+    EXPECT_NEAR(Accept(), 500.0, ONE_LAP);
+}
+
+TEST_F(FlyBonusTest, TheUltraPassPaysAPaidBadgeWithoutAnAd) {
+    Seed({{"ULTRA_TIME", 500.0}});
+    StartWithPaidBadges();
+    AwaitBadge();
+    TapBadge();
+    EXPECT_FALSE(IsShown("btnCollect/imgAD"));
+    Tap(AD_COLLECT);
+    Wait(0.6);
+    EXPECT_NEAR(Accept(), 500.0, ONE_LAP);
+}
+
+TEST_F(FlyBonusTest, AMultiplierOfZeroShowsNoFactor) {
+    StartWithPaidBadges(R"(, "free_fly_multiplier": 0)");
+    AwaitBadge();
+    EXPECT_EQ(Text("imgAD/txt"), "");
+}
+
+TEST_F(FlyBonusTest, NoBadgeComesWithoutAnAd) {
+    config.noAds = true;
+    Start();
+    EXPECT_FALSE(WaitUntil([this] { return IsShown(BADGE); }, 50));
+}
+
+TEST_F(FlyBonusTest, ABadgeWaitsForTheHudFliesOnAfterItAndLeavesUntapped) {
+    Start();
+    CloseHud();
+    Wait(50);
+    OpenHud();
+    Wait(3);
+    EXPECT_EQ(Text("ImageTimeBG/txtTime"), "00:43");
+
+    CloseHud();
+    Wait(10);
+    OpenHud();
+    const Vec3 position = Shown(BADGE).Position();
+    Wait(2);
+    EXPECT_NE(Shown(BADGE).Position(), position);
+    Wait(31);
+    EXPECT_EQ(Text("ImageTimeBG/txtTime"), "00:00");
+    Wait(1.2);
+    EXPECT_FALSE(IsShown(BADGE));
+    AwaitBadge();
+}
+
+TEST_F(FlyBonusTest, TheSuperManagerCollectsAFreeBadgeOnceEvenBehindTheShowroom) {
+    SetRemoteValues(R"("free_fly_probability": 1)");
+    Start();
+    AwaitBadge();
+    EXPECT_EQ(Automate(1), 0.0);
+    EXPECT_NEAR(Automate(2), 200.0, 0.01);
+    EXPECT_FALSE(IsShown(BADGE));
+
+    AwaitBadge();
+    CloseHud();
+    EXPECT_NEAR(Automate(20), 200.0, 0.01);
+    OpenHud();
+    EXPECT_FALSE(IsShown(BADGE));
+    AwaitBadge();
+}
+
+} // namespace
+} // namespace lapfield
