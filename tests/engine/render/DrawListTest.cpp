@@ -60,6 +60,24 @@ children:
     EXPECT_THAT(Draw(), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9));
 }
 
+TEST_F(DrawListTest, ShowsOnlyTheLayerAndTheLightOfTheCameraThatIsSeen) {
+    Object& root = Build(R"(
+children:
+  stage:
+    layer: Stage
+    Lighting: {sun: "000000", ambient: "020000"}
+    children:
+      camera: {Camera: {layer: Stage, priority: 1}}
+      box: {position: [0, 0, 8], MeshRenderer: {model: [{box: 1, color: FFFFFF}]}}
+  camera: {Camera: {}, Lighting: {sun: "000000", ambient: "010000"}}
+  box: {position: [0, 0, 8], MeshRenderer: {model: [{box: 1, color: FFFFFF}]}}
+  label: {position: [0, 0, 9], Billboard: {}, size: 4, Image: {color: "030000"}}
+)");
+    EXPECT_THAT(Draw(), ElementsAre(2));
+    root.Need("stage/camera").SetActive(false);
+    EXPECT_THAT(Draw(), ElementsAre(1, 3));
+}
+
 TEST_F(DrawListTest, MergesACrowdWithItsShadowsIntoTwoBatches) {
     Build("Camera: {}");
     for (int i = 0; i < 50; ++i) {

@@ -1,0 +1,221 @@
+#include "economy/currency/CurrencyMgr.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "features/skins/SkinMgr.h"
+#include "features/skins/SkinViews.h"
+#include "support/BusWatch.h"
+#include "support/PlayTest.h"
+#include "world/cars/CarMgr.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <set>
+
+namespace lapfield {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr const char* HUD_BUTTON = "TopPanel/btnNewCar";
+constexpr const char* GET_BUTTON = "btnRoot/btnNewCar";
+constexpr double DELIVERY_TIME = 7.0;
+
+class ShowroomPlay : public PlayTest {
+protected:
+    void StartWithCars(int count) {
+        Seed({{"BottomCarData0", count - 1}, {"Teach_Index", 7}, {"Teach_Skin", 1}});
+        Start();
+        Wait(1);
+    }
+
+    void SeedSkins(int count) {
+        for (int i = 0; i < count; ++i)
+            Seed({{fmt::format("New_Skin_Level_{}", i), 1}});
+    }
+
+    bool IsUsable(std::string_view button) { return Shown(button).Need<Button>().IsEnabled(); }
+
+    static std::multiset<int> WornSkins(int worldID) {
+        std::multiset<int> worn;
+        for (const auto& car : CarMgr::Instance().GetCarInfoList(worldID)) {
+            if (car->NewSkinInfo())
+                worn.insert(car->NewSkinInfo()->SkinIndex());
+        }
+        return worn;
+    }
+};
+
+TEST_F(ShowroomPlay, TheFirstCarIsFreeIsFlownInAndDrivesInEveryWorldAfterItsNotice) {
+    Seed({{"UnlockStationId1", 1}});
+    StartWithCars(5);
+    const Mat4 playCamera = Shown("MainCamera").WorldMatrix();
+    Tap(HUD_BUTTON);
+    EXPECT_THAT(Windows(), ElementsAre("SkinWindow"));
+    EXPECT_FALSE(IsShown("btnDiamond"));
+    EXPECT_TRUE(IsShown("btnRoot/btnNewCar/hand"));
+
+    Tap(GET_BUTTON);
+    Wait(2);
+    EXPECT_TRUE(IsShown("Helicopter/spawnPos/Skin14"));
+    EXPECT_FALSE(IsShown("Level14") || IsShown("btnRoot/btnNewCar/hand") || IsUsable("btnBack"));
+    Wait(1.45);
+    const Vec3 bay = SkinViews::Instance().Owner().Need("CarRoot").Child(14).Position();
+    EXPECT_LT(glm::distance(Shown("CarRoot/Skin14").Position(), bay), 0.1f) << "the copy comes down on its bay";
+    Wait(DELIVERY_TIME);
+    EXPECT_EQ(Text("Level14/txtRoot/level"), "Lv 01");
+    EXPECT_FALSE(IsShown("Helicopter"));
+
+    Tap("btnBack");
+    Wait(0.5);
+    EXPECT_EQ(Text("Win_NewCarWindow/Root/img/gold/txtDes"), "new car can get 10% more coin");
+    EXPECT_THAT(WornSkins(0), IsEmpty());
+    Tap("Win_NewCarWindow/Root/btnSure");
+    Wait(0.5);
+    EXPECT_THAT(WornSkins(0), ElementsAre(14));
+    EXPECT_THAT(WornSkins(1), ElementsAre(14));
+    EXPECT_EQ(AllShown("Car/skin/Skin14").size(), 1u);
+    EXPECT_FALSE(IsShown("SkinCamera"));
+    EXPECT_EQ(Shown("MainCamera").WorldMatrix(), playCamera);
+
+    Tap(HUD_BUTTON);
+    EXPECT_FALSE(IsShown("btnRoot/btnNewCar/hand"));
+    Tap("btnBack");
+    EXPECT_THAT(Windows(), ElementsAre("MainWindow"));
+    Restart();
+    EXPECT_THAT(WornSkins(0), ElementsAre(14));
+}
+
+TEST_F(ShowroomPlay, TheWaitIsShortenedByPlayByTimeAwayAndByWatchedVideos) {
+    const auto wait = [] { return SkinMgr::Instance().GetNewTime(); };
+    Seed({{"GET_NEW_SKIN_TIME", 7200.0}, {"HAS_CLICK_SKIN", 1}});
+    StartWithCars(5);
+    Wait(9.5);
+    EXPECT_EQ(Text("btnNewCar/txtTime"), "01:59:50\nGet New Car");
+    Tap(HUD_BUTTON);
+
+    Tap(GET_BUTTON);
+    Wait(1);
+    Tap("HouseAd/btnClose");
+    Wait(5);
+    EXPECT_NEAR(wait(), 7184, 2);
+    Tap(GET_BUTTON);
+    Wait(6);
+    EXPECT_NEAR(wait(), 3578, 2);
+
+    Away(-5000);
+    EXPECT_NEAR(wait(), 3578, 2) << "a clock that was set back";
+    Restart(1000);
+    EXPECT_NEAR(wait(), 2578, 3);
+    Away(3000);
+    EXPECT_EQ(Text("btnNewCar/txtTime"), "Get New Car");
+    EXPECT_EQ(StoredInt("RANDOM_SKIN_REWARD_COUNT"), std::nullopt);
+}
+
+TEST_F(ShowroomPlay, DiamondsBuyCarsFromTheShortListWhileTheyLast) {
+    config.noAds = true;
+    Seed({{"GET_NEW_SKIN_TIME", 7200.0}});
+    SeedNumber("SUPER_NAME", 599);
+    StartWithCars(9);
+    Tap(HUD_BUTTON);
+    EXPECT_FALSE(IsUsable(GET_BUTTON));
+    for (int i = 0; i < 6; ++i) {
+        Tap("btnDiamond");
+        Wait(0.8 * i); // Each cuts the last delivery short at a later point.
+    }
+    Send::SendMsg(SendType::AddNewSkin, CatchType::Diamond);
+    Wait(DELIVERY_TIME);
+
+    int levels = 0;
+    for (const SkinInfo* skin : SkinMgr::Instance().GetUnlockNewSkinList()) {
+        EXPECT_THAT(skin->SkinIndex(), testing::AnyOf(6, 7, 8, 9, 12, 14, 15, 16, 17));
+        EXPECT_EQ(Text(fmt::format("Level{:02}/txtRoot/level", skin->SkinIndex())), skin->GetLevelDes());
+        levels += skin->Level();
+    }
+    EXPECT_EQ(levels, 5);
+    EXPECT_EQ(CurrencyMgr::Instance().SuperGold().ToString(), "99");
+    EXPECT_EQ(Shown("CarRoot").ChildCount(), SkinMgr::SKIN_COUNT) << "no copy is left behind";
+    EXPECT_GT(SkinMgr::Instance().GetNewTime(), 7100.0f);
+    EXPECT_FALSE(IsUsable("btnDiamond"));
+    EXPECT_TRUE(IsUsable("btnBack"));
+}
+
+TEST_F(ShowroomPlay, TheCameraStaysOnADeliveryThatFollowsAnotherAndThenTipsAboutTooFewCars) {
+    SeedSkins(5);
+    StartWithCars(5);
+    Tap(HUD_BUTTON);
+    const Object& camera = Shown("SkinCamera");
+    const Mat4 atRest = camera.WorldMatrix();
+    Tap(GET_BUTTON);
+    Wait(4); // The helicopter is leaving, and the camera is about to turn back.
+    Send::SendMsg(SendType::AddSignSkin, 23, 1);
+    Wait(0.6);
+    const Mat4 onTheBay = camera.WorldMatrix();
+    Wait(1);
+    Drag({0.2f, 0.5f}, {0.8f, 0.3f});
+    EXPECT_EQ(camera.WorldMatrix(), onTheBay);
+    EXPECT_FALSE(IsOpen("SkinTipWindow"));
+
+    Wait(DELIVERY_TIME);
+    EXPECT_LT(glm::distance(camera.WorldMatrix()[2], atRest[2]), 1e-4f);
+    Tap("Win_SkinTipWindow/Root/btnSure");
+    EXPECT_THAT(Windows(), ElementsAre("SkinWindow"));
+}
+
+TEST_F(ShowroomPlay, AGiftOfSeveralLevelsArrivesWhileItIsHiddenAndPaysOnEveryLap) {
+    StartWithCars(5);
+    BusWatch bus{SendType::NewSkinChange, SendType::ShowNewCarAnimOver};
+    Send::SendMsg(SendType::AddSignSkin, 24, 1);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Skin index not exist : 24")));
+    Send::SendMsg(SendType::AddSignSkin, 3, 3);
+    Wait(DELIVERY_TIME);
+    EXPECT_THAT(bus.Take(), ElementsAre(SendType::NewSkinChange, SendType::NewSkinChange, SendType::NewSkinChange,
+                                        SendType::ShowNewCarAnimOver));
+    EXPECT_THAT(Windows(), ElementsAre("MainWindow"));
+
+    Tap(HUD_BUTTON);
+    EXPECT_EQ(Text("Level03/txtRoot/des"), "<sprite=1>x30%");
+    EXPECT_EQ(AllShown("CarRoot/Skin03").size(), 1u);
+    EXPECT_FALSE(IsShown("Helicopter"));
+    Tap("btnBack");
+    Wait(0.5);
+    Tap("Win_NewCarWindow/Root/btnSure");
+
+    std::multiset<std::string> pays;
+    for (const auto& car : CarMgr::Instance().GetCarInfoList(0)) {
+        BigNumber before = CurrencyMgr::Instance().CurrentGold();
+        Send::SendMsg(SendType::AddEarn, car.get());
+        pays.insert(BigNumber(CurrencyMgr::Instance().CurrentGold()).Minus(before).Times(2.0).ToString());
+    }
+    EXPECT_THAT(pays, ElementsAre("117", "90", "90", "90", "90"));
+}
+
+TEST_F(ShowroomPlay, DraggingBringsEveryBayClearOfTheButtonsOnEveryDevice) {
+    SeedSkins(SkinMgr::SKIN_COUNT);
+    for (const auto& [width, height] : {std::pair(750, 1334), std::pair(1125, 2436), std::pair(1536, 2048)}) {
+        config.size = {width, height};
+        StartWithCars(5);
+        Tap(HUD_BUTTON);
+        const auto& camera = Shown("SkinCamera").Need<Camera>();
+        for (const Object* car : Shown("CarRoot").Children()) {
+            const auto onScreen = [&] {
+                const Vec2 point = Vec2(camera.WorldToScreen(car->Position())) / Canvas::ScreenSize();
+                return Vec2(point.x, 1.0f - point.y);
+            };
+            const Vec2 middle(0.5f);
+            for (int i = 0; i < 4; ++i) {
+                Drag(middle, middle + glm::clamp(middle - onScreen(), -0.4f, 0.4f));
+                Wait(0.3);
+            }
+            EXPECT_TRUE((Rect{{0.15f, 0.15f}, {0.85f, 0.72f}}.Contains(onScreen())))
+                << car->Name() << " at " << onScreen().x << ", " << onScreen().y << " of width " << width;
+        }
+        Quit();
+    }
+}
+
+} // namespace
+} // namespace lapfield
