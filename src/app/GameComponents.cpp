@@ -5,6 +5,7 @@
 #include "app/StateWindows.h"
 #include "economy/facilities/FacilitiesWindow.h"
 #include "economy/facilities/PageWindows.h"
+#include "economy/facilities/TimedPurchasePage.h"
 #include "economy/hud/BottomPanelProxy.h"
 #include "economy/hud/MainWindow.h"
 #include "economy/hud/TopPanelProxy.h"
@@ -23,6 +24,7 @@
 #include "features/flying/FlyBonusProxy.h"
 #include "features/flying/FlyConfirmWindow.h"
 #include "features/flying/FlyWindow.h"
+#include "features/saboteurs/SaboteurWindows.h"
 #include "features/skins/NewSkinProxy.h"
 #include "features/skins/SkinNotices.h"
 #include "features/skins/SkinViews.h"
@@ -113,12 +115,14 @@ void RegisterEconomyComponents(ComponentRegistry& registry) {
     registry.Add<CollectWindow>();
     registry.Add<FacilitiesWindow>();
     registry.Add<MainWindow>();
+    registry.Add<ManagerProxy>();
     registry.Add<Refit>();
     registry.Add<RefitProxy>();
     registry.Add<RefittingWindow>();
     registry.Add<RefitUpgradeWindow>();
     registry.Add<SuperUpgradeWindow>();
     registry.Add<TopPanelProxy>();
+    registry.Add<UltraProxy>();
     registry.Add<UnlockWindow>();
     registry.Add<UpgradeBar>();
     registry.Add<WaitingWindow>();
@@ -133,12 +137,14 @@ void RegisterFeatureComponents(ComponentRegistry& registry) {
     registry.Add<FlyConfirmWindow>();
     registry.Add<FlyWindow>();
     registry.Add<MaskProxy>();
-    registry.Add<RewardTipWindow>();
     registry.Add<NewCarWindow>();
     registry.Add<NewSkinProxy>();
+    registry.Add<RepairSaboteurWindow>();
+    registry.Add<RewardTipWindow>();
     registry.Add<SkinTipWindow>();
     registry.Add<SkinViews>();
     registry.Add<SkinWindow>();
+    registry.Add<TipSaboteurWindow>();
 }
 
 void RegisterServiceComponents(ComponentRegistry& registry) {

@@ -4,6 +4,7 @@
 #include "app/RefDataMgr.h"
 #include "economy/currency/CurrencyMgr.h"
 #include "economy/facilities/FacilityMgr.h"
+#include "economy/facilities/SuperManagerMgr.h"
 #include "economy/facilities/UltraMgr.h"
 #include "economy/level/GradeMgr.h"
 #include "economy/offline/OfflineMgr.h"
@@ -13,6 +14,8 @@
 #include "engine/device/Device.h"
 #include "features/bonuses/BonusMgr.h"
 #include "features/orders/OrderMgr.h"
+#include "features/saboteurs/SaboteurMgr.h"
+#include "features/saboteurs/SaboteurView.h"
 #include "features/skins/SkinMgr.h"
 #include "features/skins/SkinViews.h"
 #include "features/tutorial/TeachMgr.h"
@@ -70,9 +73,12 @@ void Launch::OnFrame() {
     TrafficLightMgr::Instance().Update();
     TeachMgr::Instance().Update();
     SkinMgr::Instance().Update();
+    SaboteurMgr::Instance().Update();
     OrderMgr::Instance().Update();
+    SuperManagerMgr::Instance().Update();
     UltraMgr::Instance().Update();
     SceneViews::Instance().Update();
+    SaboteurView::Instance().Update();
 }
 
 Routine Launch::InitClient() {
@@ -105,7 +111,9 @@ void Launch::InitLogic() {
     RateMgr::Instance().Init();
     ParkMgr::Instance().Init();
     TrafficLightMgr::Instance().Init();
+    SaboteurMgr::Instance().Init();
     OrderMgr::Instance().Init();
+    SuperManagerMgr::Instance().Init();
     UltraMgr::Instance().Init();
     FacilityMgr::Instance().Init();
     OfflineMgr::Instance().Init();
@@ -117,6 +125,7 @@ void Launch::InitLogic() {
     RefitViews::Instance().Init();
     SceneViews::Instance().Init();
     SkinViews::Instance().Init();
+    SaboteurView::Instance().Init();
     GameStateMgr::Instance().SwitchState(GameState::Main);
 }
 

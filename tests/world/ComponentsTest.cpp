@@ -1,10 +1,6 @@
 #include "app/GameComponents.h"
 #include "engine/effects/TrailRenderer.h"
-#include "engine/models/MeshRenderer.h"
-#include "engine/render/Material.h"
-#include "framework/core/Send.h"
 #include "support/EngineTest.h"
-#include "world/roads/RoadChangeColor.h"
 
 namespace lapfield {
 namespace {
@@ -37,24 +33,6 @@ TEST_F(WorldComponentsTest, TheCarParkIsLaidOutByRowsOrByColumns) {
     Object& columns = Build("{ParkPosSortProxy: {starPos: 0, RowCount: 2}, children: {a: {}, b: {}, c: {}}}");
     EXPECT_EQ(columns.Need("CarPos_1").LocalPosition(), Vec3(0.0f, 0.0f, -8.0f));
     EXPECT_EQ(columns.Need("CarPos_2").LocalPosition(), Vec3(-4.0f, 0.0f, 0.0f));
-}
-
-TEST_F(WorldComponentsTest, ADamagedRoadFlashesUntilItIsCleared) {
-    Object& road = Build("{MeshRenderer: {material: Road}, RoadChangeColor: {}, children: {light: {}}}");
-    const Color& color = road.Need<MeshRenderer>().GetMaterial()->color;
-    const auto run = [&](int steps) {
-        for (; steps > 0; --steps, Step())
-            road.Need<RoadChangeColor>().Step(RoadAlarm::Damaged);
-    };
-    run(88);
-    EXPECT_TRUE(road.Need("light").IsShown());
-    EXPECT_EQ(color, Color());
-    run(7);
-    EXPECT_LT(color.g, 0.6f);
-
-    Send::SendMsg(SendType::ClearSaboteur);
-    Step();
-    EXPECT_EQ(color, Color());
 }
 
 TEST_F(WorldComponentsTest, ATestCarDriftsAtTheMarkersOfItsPath) {

@@ -6,6 +6,8 @@
 #include "engine/scene/Object.h"
 #include "features/flying/FlyBonusProxy.h"
 #include "features/orders/OrderMgr.h"
+#include "features/saboteurs/SaboteurMgr.h"
+#include "features/saboteurs/SaboteurWindows.h"
 #include "features/tutorial/TeachMgr.h"
 #include "framework/remote/JsonMgr.h"
 #include "framework/sound/SettingsMgr.h"
@@ -29,6 +31,7 @@ void BottomPanelProxy::Init() {
     repair_.emplace(panel.Need("btnRepair"), SIDE_TRACK);
     managerTip_.emplace(panel.Need("managerTip"));
     ultraTip_.emplace(panel.Need("ultraTip"));
+    handRepair_ = &panel.Need("btnRepair/hand");
     imgWaitNew_ = &panel.Need("btnWait/imgNew");
     imgStationNew_ = &panel.Need("btnWorld/imgNew");
     imgOrderNew_ = &panel.Need("btnOrder/imgNew");
@@ -76,6 +79,7 @@ void BottomPanelProxy::OnClose() {
 }
 
 void BottomPanelProxy::RefreshBtn() {
+    repair_->Set(SaboteurMgr::Instance().IsDestory());
     for (GatedButton* button : {&*facilities_, &*world_, &*order_}) {
         button->Refresh();
         if (button->IsOverdue())
@@ -117,7 +121,7 @@ void BottomPanelProxy::OnSetStationTip(bool show) {
 
 void BottomPanelProxy::OnSaboteurDestorySuccess() {
     if (!repair_->IsIn())
-        repair_->In();
+        repair_->In().OnComplete([this] { handRepair_->SetActive(SaboteurMgr::Instance().IsTipRepair()); });
 }
 
 void BottomPanelProxy::OnClearSaboteur() {
@@ -150,7 +154,9 @@ void BottomPanelProxy::OnBtnOrderClick() {
 }
 
 void BottomPanelProxy::OnBtnRepairClick() {
-    repair_->Target().Need("hand").SetActive(false);
+    SaboteurMgr::Instance().SetIsTipRepair(false);
+    handRepair_->SetActive(false);
+    WindowMgr::Instance().OpenWindow<RepairSaboteurWindow>();
 }
 
 } // namespace lapfield

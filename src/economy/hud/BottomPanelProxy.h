@@ -45,6 +45,7 @@ private:
     std::optional<Slide> repair_;
     std::optional<CountdownTip> managerTip_;
     std::optional<CountdownTip> ultraTip_;
+    Object* handRepair_ = nullptr;
     Object* imgWaitNew_ = nullptr;
     Object* imgStationNew_ = nullptr;
     Object* imgOrderNew_ = nullptr;

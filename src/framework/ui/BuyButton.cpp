@@ -7,10 +7,11 @@
 
 namespace lapfield {
 
-BuyButton::BuyButton(Object& button, std::string_view litSprite, std::function<void()> buy)
+BuyButton::BuyButton(Object& button, std::string_view litSprite, std::function<void()> buy,
+                     std::string_view lockedSprite)
     : button_(button.Need<Button>()), image_(button.Need<Image>()),
       spUnlock_(LocalAssetMgr::Instance().Load_UISprite("UI", litSprite)),
-      spLock_(LocalAssetMgr::Instance().Load_UISprite("UI", "btnLock")) {
+      spLock_(LocalAssetMgr::Instance().Load_UISprite("UI", lockedSprite)) {
     button_.onClick.Connect(*this, std::move(buy));
 }
 

@@ -1,4 +1,4 @@
-// The button of a list row that buys something: lit while it can be bought, grey and deaf while it cannot.
+// A button that buys something: lit while it can be bought, grey and deaf while it cannot.
 #pragma once
 
 #include "engine/core/Handle.h"
@@ -16,7 +16,8 @@ struct Sprite;
 class BuyButton : public Tracked {
 public:
     /// `button` has a Button and an Image.
-    BuyButton(Object& button, std::string_view litSprite, std::function<void()> buy);
+    BuyButton(Object& button, std::string_view litSprite, std::function<void()> buy,
+              std::string_view lockedSprite = "btnLock");
 
     /// Cheap enough for every change of gold.
     void SetCanBuy(bool canBuy);

@@ -2,6 +2,7 @@
 
 #include "economy/upgrades/BottomDataMgr.h"
 #include "features/bonuses/BonusMgr.h"
+#include "features/saboteurs/SaboteurMgr.h"
 #include "features/skins/SkinMgr.h"
 #include "features/skins/SkinNotices.h"
 #include "framework/core/CoDelegator.h"
@@ -74,7 +75,7 @@ float CarMgr::GetMaxCarCount(int stationID) const {
 float CarMgr::GetGlobalSpeed(int stationID) const {
     const float attribute = BottomDataMgr::Instance().GetDatas(stationID).speedData->GetAttribute();
     const float bonus = BonusMgr::Instance().GetGlobalValue(BonusType::DoubleSpeed);
-    return attribute * bonus * PlayerMgr::Instance().GetClickSpeed(true);
+    return attribute * bonus * PlayerMgr::Instance().GetClickSpeed(true) * SaboteurMgr::Instance().GetDestorySpeed();
 }
 
 float CarMgr::GetDefaultSpeed(int stationID) const {

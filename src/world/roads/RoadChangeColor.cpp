@@ -6,6 +6,7 @@
 #include "engine/render/Material.h"
 #include "engine/scene/Object.h"
 #include "engine/templates/Fields.h"
+#include "features/saboteurs/SaboteurMgr.h"
 #include "framework/core/Send.h"
 #include "framework/util/ToolMgr.h"
 #include "world/stations/WorldMgr.h"
@@ -22,19 +23,6 @@ constexpr const char* WARNNING_TINT = "FFDBD328";
 constexpr const char* DESTORY_TINT = "FF8B8B28";
 
 } // namespace
-
-void RoadChangeColor::Step(RoadAlarm alarm) {
-    const bool isDamaged = alarm == RoadAlarm::Damaged;
-    if (lightEffect_)
-        lightEffect_->SetActive(material_ && isDamaged);
-    if (!material_ || alarm == RoadAlarm::None || colorTW_.IsRunning())
-        return;
-    curTime_ += Time::DELTA;
-    if (curTime_ < (isDamaged ? destoryTime_ : warnningTime_))
-        return;
-    const char* tint = isDamaged ? DESTORY_TINT : WARNNING_TINT;
-    Flash(ToolMgr::HexToColor(isTinted_ ? tint : ALARM_COLOR));
-}
 
 void RoadChangeColor::Load(Fields& fields) {
     fields.Read("warnningTime", warnningTime_);
@@ -59,6 +47,20 @@ void RoadChangeColor::OnEnabled() {
     isTinted_ = WorldMgr::Instance().WorldID() == TINTED_WORLD;
     ClearColor();
     Send::RegisterMsg(SendType::ClearSaboteur, {this, &RoadChangeColor::ClearColor});
+}
+
+void RoadChangeColor::OnFrame() {
+    const SaboteurState state = SaboteurMgr::Instance().State();
+    const bool isDamaged = state == SaboteurState::Destory;
+    if (lightEffect_)
+        lightEffect_->SetActive(material_ && isDamaged);
+    if (!material_ || (!isDamaged && state != SaboteurState::Wait) || colorTW_.IsRunning())
+        return;
+    curTime_ += Time::DELTA;
+    if (curTime_ < (isDamaged ? destoryTime_ : warnningTime_))
+        return;
+    const char* tint = isDamaged ? DESTORY_TINT : WARNNING_TINT;
+    Flash(ToolMgr::HexToColor(isTinted_ ? tint : ALARM_COLOR));
 }
 
 void RoadChangeColor::OnDisabled() {

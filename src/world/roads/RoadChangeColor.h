@@ -9,17 +9,12 @@ namespace lapfield {
 
 struct Material;
 
-enum class RoadAlarm { None, Threatened, Damaged };
-
 class RoadChangeColor : public Component {
-public:
-    /// Runs one frame of the alarm.
-    void Step(RoadAlarm alarm);
-
 protected:
     void Load(Fields& fields) override;
     void OnCreated() override;
     void OnEnabled() override;
+    void OnFrame() override;
     void OnDisabled() override;
 
 private:
