@@ -92,6 +92,10 @@ void Driver::Quit() {
     run_.reset();
 }
 
+void Driver::Crash() {
+    run_.reset();
+}
+
 void Driver::Step(std::int64_t count) {
     Game& game = RunningGame();
     const auto start = std::chrono::steady_clock::now();

@@ -51,6 +51,9 @@ public:
     /// An orderly end, after which Start may be called again.
     void Quit();
 
+    /// Ends the game between two steps without telling it, so that the save holds only what was committed in play.
+    void Crash();
+
     /// False before Start, after Quit, and when the game has quit by itself.
     [[nodiscard]] bool IsRunning() const { return run_ != nullptr; }
 
