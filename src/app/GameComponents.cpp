@@ -3,6 +3,8 @@
 #include "app/Launch.h"
 #include "app/LoadScene.h"
 #include "app/StateWindows.h"
+#include "economy/debug/CheatWindow.h"
+#include "economy/debug/LogWindow.h"
 #include "economy/facilities/FacilitiesWindow.h"
 #include "economy/facilities/PageWindows.h"
 #include "economy/facilities/TimedPurchasePage.h"
@@ -24,6 +26,11 @@
 #include "features/flying/FlyBonusProxy.h"
 #include "features/flying/FlyConfirmWindow.h"
 #include "features/flying/FlyWindow.h"
+#include "features/orders/OrderGetRewardWindow.h"
+#include "features/orders/OrderOutTimeWindow.h"
+#include "features/orders/OrderProxy.h"
+#include "features/orders/OrderSelectWindow.h"
+#include "features/orders/OrderWindow.h"
 #include "features/saboteurs/SaboteurWindows.h"
 #include "features/skins/NewSkinProxy.h"
 #include "features/skins/SkinNotices.h"
@@ -112,8 +119,11 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
 
 void RegisterEconomyComponents(ComponentRegistry& registry) {
     registry.Add<BottomPanelProxy>();
+    registry.Add<CheatButton>();
+    registry.Add<CheatWindow>();
     registry.Add<CollectWindow>();
     registry.Add<FacilitiesWindow>();
+    registry.Add<LogWindow>();
     registry.Add<MainWindow>();
     registry.Add<ManagerProxy>();
     registry.Add<Refit>();
@@ -139,6 +149,11 @@ void RegisterFeatureComponents(ComponentRegistry& registry) {
     registry.Add<MaskProxy>();
     registry.Add<NewCarWindow>();
     registry.Add<NewSkinProxy>();
+    registry.Add<OrderGetRewardWindow>();
+    registry.Add<OrderOutTimeWindow>();
+    registry.Add<OrderProxy>();
+    registry.Add<OrderSelectWindow>();
+    registry.Add<OrderWindow>();
     registry.Add<RepairSaboteurWindow>();
     registry.Add<RewardTipWindow>();
     registry.Add<SkinTipWindow>();

@@ -1,12 +1,16 @@
 #include "economy/hud/TopPanelProxy.h"
 
 #include "economy/currency/CurrencyMgr.h"
+#include "economy/debug/CheatWindow.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "features/bonuses/BonusPanelProxy.h"
 #include "features/bonuses/BoostPanelProxy.h"
+#include "features/orders/OrderProxy.h"
 #include "features/skins/NewSkinProxy.h"
 #include "features/tutorial/TeachMgr.h"
+#include "framework/core/AppOptions.h"
 #include "framework/numbers/BigNumAnimText.h"
 #include "framework/remote/JsonMgr.h"
 #include "framework/sound/SettingsMgr.h"
@@ -23,6 +27,8 @@ constexpr float SPIN_UP_Y = 350.0f;
 constexpr float SPIN_DOWN_Y = 145.0f;
 constexpr float SPIN_MOVE_TIME = 0.25f;
 
+constexpr int CHEAT_COUNT = 5;
+
 } // namespace
 
 void TopPanelProxy::Init() {
@@ -33,10 +39,14 @@ void TopPanelProxy::Init() {
     tips_.emplace(panel);
     newCar_.emplace(panel.Need("btnNewCar"), TeachMgr::TEACH_SKIN, NEW_CAR_TRACK);
     spin_.emplace(panel.Need("btnSpin"), TeachMgr::TEACH_SPIN, SPIN_TRACK, &JsonInfo::spin_enabled);
-    parts_ = {&panel.Need<NewSkinProxy>("btnNewCar"), &panel.Need<BonusPanelProxy>("Bonus"),
-              &panel.Need<BoostPanelProxy>("Boost")};
+    parts_ = {&panel.Need<OrderProxy>("Order"), &panel.Need<NewSkinProxy>("btnNewCar"),
+              &panel.Need<BonusPanelProxy>("Bonus"), &panel.Need<BoostPanelProxy>("Boost")};
     for (HudPart* part : parts_)
         part->Init();
+    if (AppOptions::Instance().debug)
+        panel.Need("Head/levelProgress/txtLevel").Add<Button>().onClick.Connect(*this, [this] {
+            SetClickCount(clickCount_ + 1);
+        });
 }
 
 void TopPanelProxy::OnOpen() {
@@ -69,6 +79,14 @@ void TopPanelProxy::OnClose() {
     HudPart::OnClose();
     for (HudPart* part : parts_)
         part->OnClose();
+}
+
+void TopPanelProxy::SetClickCount(int count) {
+    clickCount_ = count;
+    if (clickCount_ < CHEAT_COUNT)
+        return;
+    WindowMgr::Instance().OpenWindow<CheatWindow>();
+    clickCount_ = 0;
 }
 
 void TopPanelProxy::Refresh() {

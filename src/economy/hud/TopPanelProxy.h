@@ -18,6 +18,10 @@ public:
     void OnOpen() override;
     void OnClose() override;
 
+    /// Taps on the level text, which count only with --debug. The fifth opens the debug window.
+    [[nodiscard]] int ClickCount() const { return clickCount_; }
+    void SetClickCount(int count);
+
 private:
     void Refresh();
     void RefreshBtn();
@@ -32,6 +36,7 @@ private:
     void OnBtnSpinClick();
     void OnBtnNewCarClick();
 
+    int clickCount_ = 0;
     BigNumAnimText* txtGold_ = nullptr;
     BigNumAnimText* txtSuper_ = nullptr;
     std::optional<LevelBar> level_;

@@ -5,6 +5,10 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
+#include "features/orders/OrderGetRewardWindow.h"
+#include "features/orders/OrderOutTimeWindow.h"
+#include "features/orders/OrderSelectWindow.h"
+#include "features/orders/OrderWindow.h"
 #include "features/tutorial/TeachMgr.h"
 #include "framework/core/Send.h"
 #include "framework/pool/ParticleMgr.h"
@@ -12,7 +16,6 @@
 #include "framework/storage/LocalSave.h"
 #include "framework/time/TimeMgr.h"
 #include "framework/util/ToolMgr.h"
-#include "framework/windows/WindowMgr.h"
 #include "world/stations/WorldMgr.h"
 
 #include <algorithm>
@@ -210,9 +213,17 @@ void OrderMgr::Complete() {
 }
 
 void OrderMgr::OpenStateWindow() {
-    constexpr std::array WINDOW_BY_STATE{"OrderSelectWindow", "OrderWindow", "OrderGetRewardWindow",
-                                         "OrderOutTimeWindow"};
-    WindowMgr::Instance().OpenWindow(WINDOW_BY_STATE[static_cast<std::size_t>(State())]);
+    WindowMgr& windows = WindowMgr::Instance();
+    switch (State()) {
+    case OrderState::None:
+        return windows.OpenWindow<OrderSelectWindow>();
+    case OrderState::Doing:
+        return windows.OpenWindow<OrderWindow>();
+    case OrderState::Done:
+        return windows.OpenWindow<OrderGetRewardWindow>();
+    case OrderState::OutTime:
+        return windows.OpenWindow<OrderOutTimeWindow>();
+    }
 }
 
 void OrderMgr::OnTryAddOrderCount(int worldID) {

@@ -11,7 +11,7 @@ namespace lapfield {
 void TimeLabel::SetTime(float secondsLeft) {
     const float seconds = std::ceil(secondsLeft);
     if (std::exchange(shownSeconds_, seconds) != seconds)
-        text_.SetText(ToolMgr::FormatTime(seconds, "00:00"));
+        text_.SetText(format_ ? format_(seconds) : ToolMgr::FormatTime(seconds, "00:00"));
 }
 
 } // namespace lapfield
