@@ -5,18 +5,11 @@
 #include "economy/facilities/RefFacility.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/language/RefLanguage.h"
-#include "framework/util/ToolMgr.h"
+#include "framework/ui/Tab.h"
 
 namespace lapfield {
-namespace {
-
-constexpr const char* WHITE = "FFFFFFFF";
-constexpr const char* CORAL = "EF636AFF";
-
-} // namespace
 
 FacilitiesItemView::FacilitiesItemView(Object& tab, FacilityInfo& info, FacilityProxy& page)
     : itemGO_(tab), facilityInfo_(info), itemProxy_(page) {
@@ -27,8 +20,7 @@ FacilitiesItemView::FacilitiesItemView(Object& tab, FacilityInfo& info, Facility
 }
 
 void FacilitiesItemView::Refresh(bool isChosen) {
-    itemGO_.Need<Image>().color = ToolMgr::HexToColor(isChosen ? WHITE : CORAL);
-    itemGO_.Need<Text>("txtTitle").color = ToolMgr::HexToColor(isChosen ? CORAL : WHITE);
+    ColorTab(itemGO_, isChosen);
     itemProxy_.Owner().SetActive(isChosen);
     if (isChosen)
         itemProxy_.OnEndOpen();
