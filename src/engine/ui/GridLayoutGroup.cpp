@@ -12,6 +12,7 @@ void GridLayoutGroup::Load(Fields& fields) {
     fields.Read("spacing", spacing);
     fields.Read("columns", columns_);
     fields.Read("paddingTop", paddingTop_);
+    fields.Read("alignLeft", alignLeft_);
     fields.Read("shareWidth", shareWidth_);
     fields.Read("fitHeight", fitHeight_);
     columns_ = std::max(columns_, 1);
@@ -23,7 +24,7 @@ void GridLayoutGroup::Arrange() {
     const auto count = static_cast<int>(cells.size());
     for (int i = 0; i < count; ++i) {
         const int row = i / columns_;
-        const auto inRow = static_cast<float>(std::min(columns_, count - row * columns_));
+        const auto inRow = static_cast<float>(alignLeft_ ? columns_ : std::min(columns_, count - row * columns_));
         Vec2 size = cellSize;
         if (shareWidth_)
             size.x = (Owner().LocalRect().Size().x + spacing.x) / inRow - spacing.x;

@@ -19,6 +19,7 @@ protected:
 private:
     int columns_ = 1;
     float paddingTop_ = 0.0f;
+    bool alignLeft_ = false;  ///< A short last row keeps to the columns above it instead.
     bool shareWidth_ = false; ///< The cells of a row share the rectangle's width, as tabs do.
     bool fitHeight_ = false;  ///< The grid's own rectangle grows and shrinks with its rows.
 };
