@@ -25,10 +25,6 @@ std::int64_t NowMillis() {
     return Engine::Get().GetDevice().clock.NowMillis();
 }
 
-LocalDate Today() {
-    return LocalDate::At(NowMillis() / 1000);
-}
-
 std::optional<std::int64_t> ParseTimeStamp(std::string_view text) {
     const std::optional<std::int64_t> seconds = ParseNumber<std::int64_t>(text);
     return seconds >= 0 ? seconds : std::nullopt;
@@ -54,8 +50,7 @@ void TimeMgr::Init() {
     quitRecord_ = ReadStored(QUIT_GAME_RECORD, ParseTimeStamp).value_or(openTime_);
     quitTime_ = openTime_ - quitRecord_;
 
-    // Yesterday, so that the very first start refreshes the daily features too.
-    lastDateTime_ = ReadStored(LAST_DATE_TIME, LocalDate::FromText).value_or(LocalDate{Today().days - 1});
+    lastDateTime_ = StoredDateOrYesterday(LAST_DATE_TIME);
     firstLoginTime_ = ReadStored(FIRST_LOGIN_TIME, LocalDate::FromText).value_or(Today());
     LocalSave::SetString(FIRST_LOGIN_TIME, firstLoginTime_.ToText());
     lastLoginDay_ = LocalSave::GetInt(LAST_LOGIN_DAY, -1);
@@ -73,6 +68,14 @@ void TimeMgr::StartBattle() {
 
 std::int64_t TimeMgr::GetTimeStamp(bool inSeconds) const {
     return inSeconds ? (NowMillis() + 500) / 1000 : NowMillis();
+}
+
+LocalDate TimeMgr::Today() {
+    return LocalDate::At(NowMillis() / 1000);
+}
+
+LocalDate TimeMgr::StoredDateOrYesterday(std::string_view key) {
+    return ReadStored(key, LocalDate::FromText).value_or(LocalDate{Today().days - 1});
 }
 
 std::string TimeMgr::GetNexDayInterval() const {

@@ -26,6 +26,11 @@ public:
     /// Unix seconds of this start.
     [[nodiscard]] std::int64_t OpenTime() const { return openTime_; }
 
+    [[nodiscard]] static LocalDate Today();
+
+    /// When something that is done once a day was last done. Yesterday makes it due at the very first start.
+    [[nodiscard]] static LocalDate StoredDateOrYesterday(std::string_view key);
+
     /// The time until local midnight as "HH:mm:ss".
     [[nodiscard]] std::string GetNexDayInterval() const;
 
