@@ -17,6 +17,8 @@
 #include "economy/refits/RefitProxy.h"
 #include "economy/refits/RefitUpgradeWindow.h"
 #include "economy/refits/UnlockWindow.h"
+#include "economy/settings/SettingWindow.h"
+#include "economy/settings/SwitchProxy.h"
 #include "economy/upgrades/SuperUpgradeWindow.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "features/bonuses/BonusPanelProxy.h"
@@ -32,12 +34,16 @@
 #include "features/orders/OrderSelectWindow.h"
 #include "features/orders/OrderWindow.h"
 #include "features/saboteurs/SaboteurWindows.h"
+#include "features/sign_in/SignProxy.h"
+#include "features/sign_in/SignTipWindow.h"
 #include "features/skins/NewSkinProxy.h"
 #include "features/skins/SkinNotices.h"
 #include "features/skins/SkinViews.h"
 #include "features/skins/SkinWindow.h"
 #include "features/tutorial/ClickTeach.h"
 #include "features/tutorial/MaskProxy.h"
+#include "features/wheel/SpinTipWindow.h"
+#include "features/wheel/SpinWindow.h"
 #include "framework/core/CoDelegator.h"
 #include "framework/language/LangProxy.h"
 #include "framework/numbers/BigNumAnimText.h"
@@ -130,11 +136,14 @@ void RegisterEconomyComponents(ComponentRegistry& registry) {
     registry.Add<RefitProxy>();
     registry.Add<RefittingWindow>();
     registry.Add<RefitUpgradeWindow>();
+    registry.Add<SettingWindow>();
+    registry.Add<SoundProxy>();
     registry.Add<SuperUpgradeWindow>();
     registry.Add<TopPanelProxy>();
     registry.Add<UltraProxy>();
     registry.Add<UnlockWindow>();
     registry.Add<UpgradeBar>();
+    registry.Add<VibrateProxy>();
     registry.Add<WaitingWindow>();
 }
 
@@ -156,9 +165,13 @@ void RegisterFeatureComponents(ComponentRegistry& registry) {
     registry.Add<OrderWindow>();
     registry.Add<RepairSaboteurWindow>();
     registry.Add<RewardTipWindow>();
+    registry.Add<SignProxy>();
+    registry.Add<SignTipWindow>();
     registry.Add<SkinTipWindow>();
     registry.Add<SkinViews>();
     registry.Add<SkinWindow>();
+    registry.Add<SpinTipWindow>();
+    registry.Add<SpinWindow>();
     registry.Add<TipSaboteurWindow>();
 }
 

@@ -16,9 +16,11 @@
 #include "features/orders/OrderMgr.h"
 #include "features/saboteurs/SaboteurMgr.h"
 #include "features/saboteurs/SaboteurView.h"
+#include "features/sign_in/SignMgr.h"
 #include "features/skins/SkinMgr.h"
 #include "features/skins/SkinViews.h"
 #include "features/tutorial/TeachMgr.h"
+#include "features/wheel/SpinMgr.h"
 #include "framework/core/CoDelegator.h"
 #include "framework/core/Send.h"
 #include "framework/language/RefLanguage.h"
@@ -77,6 +79,7 @@ void Launch::OnFrame() {
     OrderMgr::Instance().Update();
     SuperManagerMgr::Instance().Update();
     UltraMgr::Instance().Update();
+    SignMgr::Instance().Update();
     SceneViews::Instance().Update();
     SaboteurView::Instance().Update();
 }
@@ -111,11 +114,13 @@ void Launch::InitLogic() {
     RateMgr::Instance().Init();
     ParkMgr::Instance().Init();
     TrafficLightMgr::Instance().Init();
+    SpinMgr::Instance().Init();
     SaboteurMgr::Instance().Init();
     OrderMgr::Instance().Init();
     SuperManagerMgr::Instance().Init();
     UltraMgr::Instance().Init();
     FacilityMgr::Instance().Init();
+    SignMgr::Instance().Init();
     OfflineMgr::Instance().Init();
     PurchMgr::Instance().Init();
     ParkViews::Instance().Init();

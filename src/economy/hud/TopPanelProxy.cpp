@@ -2,17 +2,21 @@
 
 #include "economy/currency/CurrencyMgr.h"
 #include "economy/debug/CheatWindow.h"
+#include "economy/settings/SettingWindow.h"
+#include "engine/effects/Animator.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "features/bonuses/BonusPanelProxy.h"
 #include "features/bonuses/BoostPanelProxy.h"
 #include "features/orders/OrderProxy.h"
+#include "features/sign_in/SignMgr.h"
 #include "features/skins/NewSkinProxy.h"
 #include "features/tutorial/TeachMgr.h"
+#include "features/wheel/SpinWindow.h"
 #include "framework/core/AppOptions.h"
 #include "framework/numbers/BigNumAnimText.h"
-#include "framework/remote/JsonMgr.h"
+#include "framework/remote/JsonInfo.h"
 #include "framework/sound/SettingsMgr.h"
 #include "framework/util/ToolMgr.h"
 
@@ -63,6 +67,8 @@ void TopPanelProxy::OnOpen() {
     Listen(SendType::CanShowTeach, {this, &TopPanelProxy::OnCanShowTeach});
     Listen(SendType::MoveBoostRoot, {this, &TopPanelProxy::OnMoveBoostRoot});
     Listen(SendType::OnBtnNewCarClick, {this, &TopPanelProxy::OnBtnNewCarClick});
+    Listen(SendType::RefreshDaily, {this, &TopPanelProxy::SetSettingIcon});
+    Listen(SendType::SignDayChange, {this, &TopPanelProxy::SetSettingIcon});
     Listen(SendType::JsonFinish, {this, &TopPanelProxy::RefreshBtn});
     Listen(SendType::CanGradeUp, {&*level_, &LevelBar::ShowButton});
     Listen(SendType::ExpChange, {&*level_, &LevelBar::SetExp});
@@ -113,8 +119,9 @@ void TopPanelProxy::SetSuper() {
 }
 
 void TopPanelProxy::SetSettingIcon() {
-    const bool hasSignIn = JsonMgr::Instance().CurJsonInfo().sign_enable && newCar_->Step()->HasTeach();
+    const bool hasSignIn = SettingWindow::HasSignIn();
     ToolMgr::SetSprite(Owner().Need<Image>("Head/btnSetting"), hasSignIn ? "btnSign" : "btnSet");
+    Owner().Need<Animator>("Head/btnSetting").SetEnabled(hasSignIn && SignMgr::Instance().HasCanSign());
 }
 
 void TopPanelProxy::OnCanShowTeach(TeachInfo* step) {
@@ -136,9 +143,11 @@ void TopPanelProxy::OnBtnLevelClick() {
 
 void TopPanelProxy::OnBtnSettingClick() {
     SettingsMgr::Instance().PlaySound(SoundType::Click);
+    WindowMgr::Instance().OpenWindow<SettingWindow>();
 }
 
 void TopPanelProxy::OnBtnSpinClick() {
+    WindowMgr::Instance().OpenWindow<SpinWindow>();
     spin_->ShowHand(false);
 }
 

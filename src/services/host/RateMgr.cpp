@@ -26,7 +26,7 @@ void RateMgr::Init() {
 }
 
 void RateMgr::OpenRate() {
-    if (!ChangeWithOpen() || !ChangeWithLast())
+    if (!CanOpenRate())
         return;
     if (rateCount_ < std::numeric_limits<int>::max())
         LocalSave::SetInt(RATE_COUNT_KEY, ++rateCount_);

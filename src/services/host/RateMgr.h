@@ -13,6 +13,7 @@ public:
 
     /// Shows the prompt, at most once in two hours and whatever the player answered before.
     void OpenRate();
+    [[nodiscard]] bool CanOpenRate() const { return ChangeWithOpen() && ChangeWithLast(); }
 
     [[nodiscard]] int RateCount() const { return rateCount_; }
 
