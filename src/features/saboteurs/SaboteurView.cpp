@@ -13,6 +13,8 @@ namespace lapfield {
 namespace {
 
 constexpr int UFO_WORLD = 2;
+constexpr float BAR_OVER_HEAD = 13.0f;
+constexpr float BAR_OVER_UFO = 20.0f;
 constexpr Vec3 SMOKE_OFFSET{0.0f, 4.0f, 0.0f};
 
 } // namespace
@@ -49,7 +51,9 @@ void SaboteurItemView::Sync() {
 }
 
 void SaboteurItemView::RefreshUfo() {
-    ufoGO_->SetActive(WorldMgr::Instance().WorldID() == UFO_WORLD);
+    const bool hasUfo = WorldMgr::Instance().WorldID() == UFO_WORLD;
+    ufoGO_->SetActive(hasUfo);
+    fillRootGO_->SetLocalPosition({0.0f, hasUfo ? BAR_OVER_UFO : BAR_OVER_HEAD, 0.0f});
 }
 
 void SaboteurItemView::RefreshFill() {
