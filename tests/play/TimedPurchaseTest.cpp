@@ -42,6 +42,8 @@ TEST_P(OfferTest, IsFreeOnceThenCostsDiamondsAndRunsDownOnlyInPlay) {
     const Offer& offer = GetParam();
     const std::string button = offer.name + "Root/btnDiamond";
     SetRemoteValues(R"("super_manager_enable": true, "ultra_enable": true)");
+    // Too few cars for an order, whose window the manager would open over the page.
+    Seed({{"BottomCarData0", 4}, {"Show_Refit", 0}, {"Show_Manager", 0}, {"Show_Ultra", 0}});
     SeedNumber("SUPER_NAME", offer.price - 1);
     Start();
     OpenPage(offer.tab);
