@@ -14,7 +14,7 @@ namespace {
 
 constexpr int UFO_WORLD = 2;
 constexpr float BAR_OVER_HEAD = 13.0f;
-constexpr float BAR_OVER_UFO = 20.0f;
+constexpr float BAR_OVER_UFO = 23.0f;
 constexpr Vec3 SMOKE_OFFSET{0.0f, 4.0f, 0.0f};
 
 } // namespace
