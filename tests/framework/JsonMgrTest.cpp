@@ -89,6 +89,18 @@ TEST_F(JsonMgrTest, AFailingOrSenselessReplyLeavesTheFinishToTheTimeOut) {
     }
 }
 
+TEST_F(JsonMgrTest, ADocumentBuiltToCrashOrStallTheParserIsRefused) {
+    std::string wide;
+    for (int i = 0; i < 100'000; ++i)
+        wide += fmt::format(R"("{:x}":0,)", i);
+    const std::string deep = R"("a":)" + std::string(400'000, '[') + std::string(400'000, ']') + ',';
+    for (const std::string& members : {deep, wide}) {
+        Serve("{" + members + R"("DefaultValues": {"ultra_cost": 7}})");
+        EXPECT_THAT(log.TakeErrors(), ElementsAre("JObject is null!"));
+        EXPECT_EQ(Values().ultra_cost, 200.0f);
+    }
+}
+
 TEST_F(JsonMgrTest, ALateDocumentIsNeitherAppliedNorCached) {
     Start(std::nullopt);
     ExpectFinishOnlyAtTheTimeOut();

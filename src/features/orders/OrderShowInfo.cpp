@@ -1,6 +1,7 @@
 #include "features/orders/OrderShowInfo.h"
 
 #include "features/orders/OrderMgr.h"
+#include "framework/util/JsonLimits.h"
 #include "world/PerWorld.h"
 
 #include <nlohmann/json.hpp>
@@ -62,7 +63,7 @@ std::optional<OrderShowInfo> Read(const Json& json) {
 }
 
 Json Parse(std::string_view text) {
-    return Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    return IsWithinJsonLimits(text) ? Json::parse(text, nullptr, /*allow_exceptions=*/false) : Json();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "framework/analytics/GameAnalytics.h"
 #include "framework/remote/JsonInfo.h"
 #include "framework/storage/LocalSave.h"
+#include "framework/util/JsonLimits.h"
 
 #include <nlohmann/json.hpp>
 
@@ -183,7 +184,7 @@ void Restore(JsonInfo& info) {
 
 bool ReadyJson(const std::string& text, JsonInfo& info) {
     Log::Info("【JsonMgr】Read");
-    const Json document = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    const Json document = IsWithinJsonLimits(text) ? Json::parse(text, nullptr, /*allow_exceptions=*/false) : Json();
     if (!document.is_object()) {
         Log::Error("JObject is null!");
         return false;

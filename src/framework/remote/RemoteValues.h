@@ -13,7 +13,7 @@ namespace RemoteValues {
 void Restore(JsonInfo& info);
 
 /// Applies and caches the document's defaults, then the values of the player's A/B test, which is drawn once for each
-/// install. False when the text is no JSON object.
+/// install. False when the text is no JSON object of a sensible size.
 [[nodiscard]] bool ReadyJson(const std::string& text, JsonInfo& info);
 
 } // namespace RemoteValues
