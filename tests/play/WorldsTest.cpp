@@ -1,6 +1,8 @@
 #include "economy/level/GradeMgr.h"
+#include "engine/models/MeshRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlowEffect.h"
+#include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "framework/pool/ObjectPool.h"
 #include "support/WorldTest.h"
@@ -123,6 +125,16 @@ TEST_F(WorldsTest, ARoadWidensOnceWithThePlayersLevelAndTakesCarsAndCameraWithIt
         EXPECT_EQ(RoadMgr::Instance().GetRoadLevel(1), level) << grade;
     }
     EXPECT_EQ(rises.posts, (std::vector<std::tuple<int, int>>{{0, 2}, {0, 3}, {1, 2}, {1, 3}}));
+}
+
+TEST_F(WorldsTest, OnlyTheThirdWorldsRoadIsTintedWhereverTheGameStarted) {
+    SeedWorld(2, {});
+    Seed({{"Station_Index", 2}});
+    Start();
+    for (const int worldID : {2, 0, 2}) {
+        World(worldID).TryChoose();
+        EXPECT_EQ(Shown("Surface").Need<MeshRenderer>().GetMaterial()->tint != Color(), worldID == 2) << worldID;
+    }
 }
 
 TEST_F(WorldsTest, AlternativeLapsOpenWithTheThirdSpeedRefit) {

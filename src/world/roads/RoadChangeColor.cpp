@@ -45,6 +45,9 @@ void RoadChangeColor::OnCreated() {
 
 void RoadChangeColor::OnEnabled() {
     isTinted_ = WorldMgr::Instance().WorldID() == TINTED_WORLD;
+    // All roads are shown for a moment when they are made, so a start in the tinted world has tinted them all.
+    if (material_)
+        material_->tint = Color();
     ClearColor();
     Send::RegisterMsg(SendType::ClearSaboteur, {this, &RoadChangeColor::ClearColor});
 }
