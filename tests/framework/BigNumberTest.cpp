@@ -135,7 +135,7 @@ TEST_F(BigNumberTest, ABoundNumberWritesThroughAndItsCopiesDoNot) {
 }
 
 TEST_F(BigNumberTest, WhatIsStoredAndMakesNoSenseIsLoggedAndReplaced) {
-    for (const char* text : {"Infinity", "NaN", "1,5", "1e999", ""}) {
+    for (const char* text : {"Infinity", "NaN", "1,5", "1e999", "-5", ""}) {
         LocalSave::SetString("NUMBER_KEYGold", text);
         EXPECT_EQ(BigNumber("Gold", 45).ToRoundString(), "45") << text;
         EXPECT_EQ(log.TakeErrors().size(), 1U) << text;

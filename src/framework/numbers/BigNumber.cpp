@@ -88,10 +88,10 @@ BigNumber::BigNumber(std::string key, double defaultValue) : key_(std::move(key)
         return;
     }
     const std::string text = LocalSave::GetString(NUMBER_KEY + key_, fmt::format("{}", number_));
-    if (const std::optional<double> stored = ParseNumber<double>(text))
+    if (const std::optional<double> stored = ParseNumber<double>(text); stored >= 0.0)
         number_ = *stored;
     else
-        Log::Error("The stored {}{} is no number: \"{}\"", NUMBER_KEY, key_, text);
+        Log::Error("The stored {}{} is no amount: \"{}\"", NUMBER_KEY, key_, text);
 
     if (const int stored = LocalSave::GetInt(UNITS_KEY + key_); stored >= 0 && stored <= MAX_UNITS)
         units_ = stored;
