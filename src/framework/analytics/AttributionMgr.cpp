@@ -19,11 +19,16 @@ void AttributionMgr::Init() {
 
 void AttributionMgr::Log_Event(const std::string& eventName, const std::optional<std::string>& obj,
                                const std::optional<std::string>& param) {
-    Log_Event(eventName, obj && param ? EventParams{{*param, *obj}} : EventParams{{"", ""}});
+    TrackEvent(eventName, obj && param ? std::optional(EventParams{{*param, *obj}}) : std::nullopt);
 }
 
 void AttributionMgr::Log_Event(const std::string& eventName, const EventParams& value) {
-    Engine::Get().GetDevice().events.Report({.to = EventService::Attribution, .name = eventName, .params = value});
+    TrackEvent(eventName, value);
+}
+
+void AttributionMgr::TrackEvent(const std::string& eventName, const std::optional<EventParams>& eventParam) {
+    const EventParams params = eventParam.value_or(EventParams{{"", ""}});
+    Engine::Get().GetDevice().events.Report({.to = EventService::Attribution, .name = eventName, .params = params});
 }
 
 } // namespace lapfield

@@ -14,6 +14,10 @@ public:
     void Log_Event(const std::string& eventName, const std::optional<std::string>& obj,
                    const std::optional<std::string>& param);
     void Log_Event(const std::string& eventName, const EventParams& value);
+
+private:
+    /// A missing map goes out as {"": ""}.
+    static void TrackEvent(const std::string& eventName, const std::optional<EventParams>& eventParam);
 };
 
 } // namespace lapfield

@@ -153,14 +153,14 @@ BigNumber& BigNumber::Divide(const BigNumber& other) {
 }
 
 bool BigNumber::IsBiggerThan(const BigNumber& other) const {
-    Reshape(CurrentForm().Balanced());
-    other.Reshape(other.CurrentForm().Balanced());
+    BalanceUnits();
+    other.BalanceUnits();
     return !other.CurrentForm().Exceeds(CurrentForm());
 }
 
 bool BigNumber::IsBiggerAndNotEquals(const BigNumber& other) const {
-    other.Reshape(other.CurrentForm().Lowered());
-    Reshape(CurrentForm().Lowered());
+    other.FixUnit();
+    FixUnit();
     return CurrentForm().Exceeds(other.CurrentForm());
 }
 
@@ -187,18 +187,18 @@ std::string BigNumber::GetUnit() const {
 }
 
 std::string BigNumber::ToRoundString() const {
-    Reshape(CurrentForm().Balanced());
+    BalanceUnits();
     return WholeText(number_) + GetUnit();
 }
 
 std::string BigNumber::To3LengthString() const {
-    Reshape(CurrentForm().Balanced());
+    BalanceUnits();
     return number_ < 100.0 ? fmt::format("{:.1f}{}", std::round(number_ * 10.0) / 10.0, GetUnit()) : ToRoundString();
 }
 
 std::string BigNumber::ToString() const {
     if (number_ < 1.0)
-        Reshape(CurrentForm().Lowered());
+        FixUnit();
     return Grouped(WholeText(number_)) + GetUnit();
 }
 
@@ -211,6 +211,14 @@ BigNumber& BigNumber::Assign(Form form) {
     units_ = form.units;
     Save();
     return *this;
+}
+
+void BigNumber::BalanceUnits() const {
+    Reshape(CurrentForm().Balanced());
+}
+
+void BigNumber::FixUnit() const {
+    Reshape(CurrentForm().Lowered());
 }
 
 void BigNumber::Reshape(Form form) const {

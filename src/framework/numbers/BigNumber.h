@@ -78,6 +78,9 @@ private:
 
     [[nodiscard]] Form CurrentForm() const;
     BigNumber& Assign(Form form);
+    void BalanceUnits() const;
+    /// Lowers the number by one unit, if it has one.
+    void FixUnit() const;
     void Reshape(Form form) const;
     void Save() const;
 

@@ -37,10 +37,8 @@ Button& BaseWindow::BindClose(std::string_view path) {
 }
 
 void BaseWindow::OnCreated() {
-    if (Info().closeOnEmpty && AddBackdrop("WindowClose", "EmptyClose"))
-        BindButton("EmptyClose", [this] { CloseWindow(); });
-    if (Info().mask)
-        mask_ = AddBackdrop("WindowMask", "Mask");
+    AddClose();
+    AddMask();
     InitCtrl();
 }
 
@@ -107,6 +105,16 @@ void BaseWindow::PlayCloseAnim() {
         break;
     }
     OnClose();
+}
+
+void BaseWindow::AddClose() {
+    if (Info().closeOnEmpty && AddBackdrop("WindowClose", "EmptyClose"))
+        BindButton("EmptyClose", [this] { CloseWindow(); });
+}
+
+void BaseWindow::AddMask() {
+    if (Info().mask)
+        mask_ = AddBackdrop("WindowMask", "Mask");
 }
 
 Object* BaseWindow::AddBackdrop(std::string_view templateName, std::string name) {

@@ -56,6 +56,8 @@ private:
     void PlayOpenAnim();
     void PlayCloseAnim();
 
+    void AddClose();
+    void AddMask();
     Object* AddBackdrop(std::string_view templateName, std::string name);
     [[nodiscard]] Tween ScaleTo(float scale);
     [[nodiscard]] Tween FadeTo(float alpha);

@@ -135,16 +135,18 @@ Routine AdsHandler::LoadWhenDue(RequestType type) {
         co_await NextFrame{};
     SlotOf(type).ad->Load();
 
-    // The two kinds never load in the same frame.
-    const bool isInter = type == RequestType::Inter;
-    SlotOf(isInter ? RequestType::Reward : RequestType::Inter).wait.AddDelayTime();
-    Log::Info("{}", isInter ? "【LoadInterAD" : "【LoadRewardAD】");
+    AddRequestDelayTime(type);
+    Log::Info("{}", type == RequestType::Inter ? "【LoadInterAD" : "【LoadRewardAD】");
 }
 
 /// The request comes first, so a failure's wait holds back the load after the next when none was running.
 void AdsHandler::RetryAfterFailure(RequestType type) {
     RequestLoad(type);
-    SlotOf(type).wait.AddFailTime();
+    AddRequestFailTime(type);
+}
+
+void AdsHandler::AddRequestDelayTime(RequestType type) {
+    SlotOf(type == RequestType::Inter ? RequestType::Reward : RequestType::Inter).wait.AddDelayTime();
 }
 
 } // namespace lapfield

@@ -48,6 +48,9 @@ private:
     void RequestLoad(RequestType type);
     Routine LoadWhenDue(RequestType type);
     void RetryAfterFailure(RequestType type);
+    void AddRequestFailTime(RequestType type) { SlotOf(type).wait.AddFailTime(); }
+    /// Holds back the other kind, so that the two never load in the same frame.
+    void AddRequestDelayTime(RequestType type);
 
     std::array<Slot, 2> slots_;
     bool isInitSuccess_ = false;

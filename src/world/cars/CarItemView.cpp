@@ -38,9 +38,9 @@ void CarItemView::ClearData() {
     Owner().SetActive(false);
 }
 
-void CarItemView::RefreshMaterial() {
+void CarItemView::SetTransparentMat(bool isTransparent) {
     if (skinGO_ && skinGO_->ChildCount() > 0)
-        skinGO_->Child(0).Need<MeshRenderer>().SetMaterial(CarViews::Instance().GetMat(curCarInfo_->IsTransparent()));
+        skinGO_->Child(0).Need<MeshRenderer>().SetMaterial(CarViews::Instance().GetMat(isTransparent));
 }
 
 void CarItemView::OnCreated() {
@@ -75,7 +75,7 @@ void CarItemView::SetSkin() {
         ShowSkin(curCarInfo_->SkinIndex(), *normalTR_);
     if (curCarInfo_->TakeNewEffect())
         ParticleMgr::Instance().CreateParticle(ParticleType::NewSkin, Owner(), Vec3(0.0f));
-    RefreshMaterial();
+    SetTransparentMat(curCarInfo_->IsTransparent());
 }
 
 void CarItemView::ShowSkin(int skinIndex, const Object& looks) {

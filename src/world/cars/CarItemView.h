@@ -22,8 +22,8 @@ public:
     /// Null while the model is free.
     [[nodiscard]] const CarInfo* CurCarInfo() const { return curCarInfo_; }
 
-    /// Gives the look that is shown the see-through material or the solid one, as its car has it.
-    void RefreshMaterial();
+    /// Gives the look that is shown the see-through material or the solid one.
+    void SetTransparentMat(bool isTransparent);
 
 protected:
     void OnCreated() override;

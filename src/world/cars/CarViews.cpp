@@ -40,8 +40,11 @@ CarItemView* CarViews::ViewFor(const CarInfo& car) {
 }
 
 void CarViews::OnOpaque() {
-    for (CarItemView* view : itemViewList_)
-        view->RefreshMaterial();
+    for (CarItemView* view : itemViewList_) {
+        // The message may be about another world's car, while one on screen is still see-through.
+        if (const CarInfo* car = view->CurCarInfo())
+            view->SetTransparentMat(car->IsTransparent());
+    }
 }
 
 void CarViews::OnWorldChange() {

@@ -15,7 +15,7 @@ void TrafficLightMgr::Init() {
     Send::RegisterMsg(SendType::BottomDataChange, {this, &TrafficLightMgr::SetPark});
 }
 
-void TrafficLightMgr::Update() {
+void TrafficLightMgr::SetTrafficLight() {
     const int worldID = WorldMgr::Instance().WorldID();
     const bool isGreen = !CarMgr::Instance().IsEmptyDriveCar(worldID);
     if (std::exchange(isOpen_, isGreen) == isGreen)

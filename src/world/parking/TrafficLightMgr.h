@@ -11,12 +11,13 @@ class TrafficLightMgr : public Singleton<TrafficLightMgr> {
 public:
     void Init();
     void StartBattle() { SetPark(); }
-    void Update();
+    void Update() { SetTrafficLight(); }
 
     /// Green.
     [[nodiscard]] bool IsOpen() const { return isOpen_; }
 
 private:
+    void SetTrafficLight();
     void SetPark();
 
     TrafficLightItemView* itemView_ = nullptr; ///< Null without its template.

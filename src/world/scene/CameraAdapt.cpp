@@ -56,6 +56,10 @@ void CameraAdapt::Init() {
 
 void CameraAdapt::OnStationChange() {
     RefreshPos();
+    RefreshEffect();
+}
+
+void CameraAdapt::RefreshEffect() {
     effect_->SetEnabled(WorldMgr::Instance().WorldID() == GLOWING_WORLD);
 }
 

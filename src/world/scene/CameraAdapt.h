@@ -20,6 +20,7 @@ public:
 private:
     void OnStationChange();
     void RefreshPos();
+    void RefreshEffect();
 
     Camera* mainCamera_ = nullptr;
     GlowEffect* effect_ = nullptr;

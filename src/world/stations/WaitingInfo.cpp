@@ -6,6 +6,10 @@
 namespace lapfield {
 namespace {
 
+constexpr const char* CAPACITY_DATA = "WaittingCapacity";
+constexpr const char* QUEUE_DATA = "WaittingQueue";
+constexpr const char* CUSTOMERS_DATA = "WaittingCustomers";
+
 std::string Times(std::string_view label, float count) {
     return fmt::format("{} x{}", RefLanguage::GetValue(label), count);
 }
@@ -24,7 +28,7 @@ Capacity::Capacity(int worldID)
                             .defaultCost = 250.0,
                             .defaultAttribute = 3.0f,
                             .maxLevel = 21,
-                            .saveKey = "WaittingCapacity",
+                            .saveKey = CAPACITY_DATA,
                             .strIntroduce = "add max number of stations"}) {}
 
 std::string Capacity::GetAttributeDes() const {
@@ -36,7 +40,7 @@ QueueData::QueueData(int worldID)
                             .defaultCost = 280.0,
                             .defaultAttribute = 4.0f,
                             .maxLevel = 20,
-                            .saveKey = "WaittingQueue",
+                            .saveKey = QUEUE_DATA,
                             .strIntroduce = "add max number of queue"}) {}
 
 std::string QueueData::GetAttributeDes() const {
@@ -48,7 +52,7 @@ Customers::Customers(int worldID)
                             .defaultCost = 320.0,
                             .defaultAttribute = 10.0f,
                             .maxLevel = 20,
-                            .saveKey = "WaittingCustomers",
+                            .saveKey = CUSTOMERS_DATA,
                             .strIntroduce = "add the frequency of riders"}) {}
 
 std::string Customers::GetAttributeDes() const {

@@ -49,7 +49,7 @@ WorldInfo::WorldInfo(int stationID)
       isTip_(LocalSave::GetBool(SAVE_TIP_KEY + std::to_string(stationID), true)),
       isUnlcok_(LocalSave::GetBool(UNLOCK_KEY + std::to_string(stationID), false)) {
     if (worldID_ == 0 && !isUnlcok_)
-        MarkBought();
+        SetIsUnlcok(true);
     SetState();
 }
 
@@ -99,9 +99,7 @@ void WorldInfo::TryUnlcock() {
     if (!CanUnlock())
         return;
     CurrencyMgr::Instance().MinusGold(GetCost(), GoldType::Gold);
-    MarkBought();
-    Send::SendMsg(SendType::UnlockStation);
-    InitHuman();
+    Unlock();
     TryChoose();
 }
 
@@ -191,9 +189,15 @@ void WorldInfo::UpdateCheckeCreator() {
     Send::SendMsg(SendType::DriveCars, worldID_, count);
 }
 
-void WorldInfo::MarkBought() {
-    isUnlcok_ = true;
-    LocalSave::SetBool(UNLOCK_KEY + std::to_string(worldID_), true);
+void WorldInfo::Unlock() {
+    SetIsUnlcok(true);
+    Send::SendMsg(SendType::UnlockStation);
+    InitHuman();
+}
+
+void WorldInfo::SetIsUnlcok(bool isUnlcok) {
+    isUnlcok_ = isUnlcok;
+    LocalSave::SetBool(UNLOCK_KEY + std::to_string(worldID_), isUnlcok);
 }
 
 } // namespace lapfield

@@ -71,7 +71,8 @@ private:
     void InitHuman();
     void UpdateCreatorHuman();
     void UpdateCheckeCreator();
-    void MarkBought();
+    void Unlock();
+    void SetIsUnlcok(bool isUnlcok);
 
     int worldID_;
     std::string stationName_;
