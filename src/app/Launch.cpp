@@ -80,6 +80,8 @@ void Launch::OnFrame() {
     SuperManagerMgr::Instance().Update();
     UltraMgr::Instance().Update();
     SignMgr::Instance().Update();
+    TimeMgr::Instance().Update();
+    OfflineMgr::Instance().Update();
     SceneViews::Instance().Update();
     SaboteurView::Instance().Update();
 }

@@ -1,4 +1,5 @@
 #include "economy/offline/OfflineMgr.h"
+#include "features/skins/SkinMgr.h"
 #include "support/WorldTest.h"
 
 namespace lapfield {
@@ -70,6 +71,23 @@ TEST_F(OfflineTest, AShortAbsenceOpensNothingAndLeavesAWaitingRewardToBeTripled)
     Away(30);
     ASSERT_TRUE(WaitUntil([this] { return !IsOpen("CollectWindow"); }, 6));
     EXPECT_NEAR(Gold(), 3 * reward, 2500.0); // Two laps may have paid meanwhile.
+}
+
+TEST_F(OfflineTest, AKilledGameCountsNoSecondTwiceAndKeepsAWaitingReward) {
+    Seed({{"GET_NEW_SKIN_TIME", 7200.0}});
+    Start();
+    Wait(200);
+    Crash();
+    Restart(30);
+    EXPECT_FALSE(IsOpen("CollectWindow"));
+
+    Away(HOUR / 2);
+    const double waiting = Reward();
+    Wait(200);
+    Crash();
+    Restart(HOUR / 4);
+    EXPECT_NEAR(Reward(), 1.5 * waiting, waiting / 100);
+    EXPECT_NEAR(SkinMgr::Instance().GetNewTime(), 7200 - 430 - 0.75 * HOUR, 10);
 }
 
 TEST_F(OfflineTest, AGapInTheTablePaysNothingAndTheRewardIsAtLeastTwoHundred) {

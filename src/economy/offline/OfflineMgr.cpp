@@ -3,6 +3,7 @@
 #include "economy/currency/CurrencyMgr.h"
 #include "economy/level/CollectWindow.h"
 #include "economy/offline/RefOffline.h"
+#include "engine/core/Time.h"
 #include "framework/pool/ParticleMgr.h"
 #include "framework/storage/LocalSave.h"
 #include "framework/time/TimeMgr.h"
@@ -14,6 +15,7 @@ namespace lapfield {
 namespace {
 
 constexpr const char* LAST_SAVE_TIME = "Last_Save_Time";
+constexpr const char* PLAYED_SINCE_SAVE = "Played_Since_Save";
 constexpr float TO_HOUR = 60.0f;
 constexpr float OFFLINE_MAX_MUL = 0.00125f;
 constexpr float SECONDS_PER_HOUR = 3600.0f;
@@ -44,13 +46,20 @@ BigNumber RewardFor(float hours) {
 void OfflineMgr::Init() {
     const auto stored = ParseNumber<std::int64_t>(LocalSave::GetString(LAST_SAVE_TIME));
     SetLastSaveTime(stored && *stored >= 0 ? *stored : TimeMgr::Instance().GetTimeStamp());
+    playedSinceSave_ = std::max(LocalSave::GetFloat(PLAYED_SINCE_SAVE), 0.0f);
     Send::RegisterMsg(SendType::SaveLastTime, {this, &OfflineMgr::OnSaveLastTime});
     Send::RegisterMsg(SendType::CheckOffline, {this, &OfflineMgr::CheckOffMoeny});
     Send::RegisterMsg(SendType::CollectOffline, {this, &OfflineMgr::OnCollectOffline});
 }
 
+void OfflineMgr::Update() {
+    if (Time::Frame() % Time::STEPS_PER_SECOND == 0)
+        SetPlayedSinceSave(playedSinceSave_ + 1.0f);
+}
+
 void OfflineMgr::CheckOffMoeny() {
-    const float hours = static_cast<float>(TimeMgr::Instance().GetTimeStamp() - lastSaveTime_) / SECONDS_PER_HOUR;
+    const auto sinceSave = static_cast<float>(TimeMgr::Instance().GetTimeStamp() - lastSaveTime_);
+    const float hours = (sinceSave - playedSinceSave_) / SECONDS_PER_HOUR;
     if (hours <= MIN_HOURS) // A waiting reward stays as it is: the ad that triples it is such a short absence.
         return;
     totalMoney_ = RewardFor(hours);
@@ -60,6 +69,7 @@ void OfflineMgr::CheckOffMoeny() {
 
 void OfflineMgr::OnSaveLastTime() {
     SetLastSaveTime(TimeMgr::Instance().GetTimeStamp());
+    SetPlayedSinceSave(0.0f);
 }
 
 void OfflineMgr::OnCollectOffline(int multiplier) {
@@ -71,6 +81,11 @@ void OfflineMgr::OnCollectOffline(int multiplier) {
 void OfflineMgr::SetLastSaveTime(std::int64_t seconds) {
     lastSaveTime_ = seconds;
     LocalSave::SetString(LAST_SAVE_TIME, std::to_string(seconds));
+}
+
+void OfflineMgr::SetPlayedSinceSave(float seconds) {
+    playedSinceSave_ = seconds;
+    LocalSave::SetFloat(PLAYED_SINCE_SAVE, seconds);
 }
 
 } // namespace lapfield

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Inbox.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/device/Device.h"
 #include "framework/analytics/GameAnalytics.h"
 #include "framework/core/Send.h"
@@ -14,6 +15,7 @@ namespace {
 
 constexpr std::string_view OPEN_TIME_KEY = "OpenTimeKey";
 constexpr std::string_view QUIT_GAME_RECORD = "QUIT_GAME_RECORD";
+constexpr std::string_view LAST_PLAYED_TIME = "LAST_PLAYED_TIME"; // Empty while the app is left or quit.
 constexpr std::string_view LAST_DATE_TIME = "LAST_DATE_TIME";
 constexpr std::string_view FIRST_LOGIN_TIME = "FIRST_LOGIN_TIME";
 constexpr std::string_view LAST_LOGIN_DAY = "LAST_LOGIN_DAY";
@@ -48,7 +50,9 @@ void TimeMgr::Init() {
     LocalSave::SetString(OPEN_TIME_KEY, std::to_string(openTime_));
 
     quitRecord_ = ReadStored(QUIT_GAME_RECORD, ParseTimeStamp).value_or(openTime_);
-    quitTime_ = openTime_ - quitRecord_;
+    // A game that was killed never recorded its leaving: it has been away since its last second of play.
+    quitTime_ = openTime_ - ReadStored(LAST_PLAYED_TIME, ParseTimeStamp).value_or(quitRecord_);
+    StorePlayedTime();
 
     lastDateTime_ = StoredDateOrYesterday(LAST_DATE_TIME);
     firstLoginTime_ = ReadStored(FIRST_LOGIN_TIME, LocalDate::FromText).value_or(Today());
@@ -64,6 +68,11 @@ void TimeMgr::StartBattle() {
     CheckDayInterval();
     Send::SendMsg(SendType::CheckOffline, quitTime_);
     isFocusOut_ = false;
+}
+
+void TimeMgr::Update() {
+    if (Time::Frame() % Time::STEPS_PER_SECOND == 0 && !isFocusOut_)
+        StorePlayedTime();
 }
 
 std::int64_t TimeMgr::GetTimeStamp(bool inSeconds) const {
@@ -93,6 +102,10 @@ void TimeMgr::StartCheckTimer() {
         CHECK_INTERVAL_MILLIS, [inbox = Engine::Get().GetInbox(), check] { inbox->Post(check); });
 }
 
+void TimeMgr::StorePlayedTime() const {
+    LocalSave::SetString(LAST_PLAYED_TIME, std::to_string(GetTimeStamp()));
+}
+
 void TimeMgr::InitDay() {
     logInDay_ = Today().days - firstLoginTime_.days;
     if (lastLoginDay_ >= logInDay_)
@@ -117,6 +130,7 @@ void TimeMgr::CheckDayInterval() {
 void TimeMgr::OnFocusOut() {
     quitRecord_ = GetTimeStamp();
     LocalSave::SetString(QUIT_GAME_RECORD, std::to_string(quitRecord_));
+    LocalSave::SetString(LAST_PLAYED_TIME, "");
     isFocusOut_ = true;
 }
 
@@ -124,6 +138,7 @@ void TimeMgr::OnFocusOn() {
     if (!std::exchange(isFocusOut_, false))
         return;
     quitTime_ = GetTimeStamp() - quitRecord_;
+    StorePlayedTime();
     InitDay();
     Send::SendMsg(SendType::RefreshOfflineTime, quitTime_);
 }

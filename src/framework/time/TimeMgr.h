@@ -13,6 +13,7 @@ public:
 
     /// Runs the first daily check, then sends CheckOffline with the seconds away.
     void StartBattle();
+    void Update();
 
     /// Unix time, rounded to whole seconds or else to milliseconds.
     [[nodiscard]] std::int64_t GetTimeStamp(bool inSeconds = true) const;
@@ -36,6 +37,7 @@ public:
 
 private:
     void StartCheckTimer();
+    void StorePlayedTime() const;
     void InitDay();
     void CheckDayInterval();
     void OnFocusOut();
