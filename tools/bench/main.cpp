@@ -3,8 +3,8 @@
 #include "platform/graphics/Renderer.h"
 #include "platform/save/SqliteSave.h"
 #include "playtest/Driver.h"
+#include "playtest/SampleSaves.h"
 #include "playtest/TempFolder.h"
-#include "world/PerWorld.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,22 +17,6 @@ constexpr double WARM_UP_SECONDS = 60.0;
 
 StoredValues FreshGame() {
     return {};
-}
-
-StoredValues EightFullWorlds() {
-    const StoredValues perWorld{
-        {"UnlockStationId", 1},   {"BottomSpeedData", 30}, {"BottomPriceData", 30},   {"BottomCarData", 23},
-        {"WaittingCapacity", 21}, {"WaittingQueue", 20},   {"WaittingCustomers", 20},
-    };
-    StoredValues save{{"Grade", 400}, {"Teach_Index", 15}};
-    for (int world = 0; world < WORLD_COUNT; ++world) {
-        for (const auto& [key, value] : perWorld)
-            save.emplace(key + std::to_string(world), value);
-    }
-    for (const std::string step : {"Car", "Upgrade", "Bottom", "FlyBonus", "Facilities", "Skin", "Bonus", "Refit",
-                                   "World", "Boost", "Spin", "Order", "Manager", "Ultra"})
-        save.emplace("Teach_" + step, 1);
-    return save;
 }
 
 struct WarmGame {

@@ -29,7 +29,8 @@ constexpr int MAX_LOADING_STEPS = 10 * Time::STEPS_PER_SECOND;
 constexpr int DRAG_MOVES = 12;
 
 GameConfig ToGameConfig(const DriverConfig& config, int earlierStarts) {
-    GameConfig game{.engine = {.assetFolders = {FindAssetFolder()}, .seed = config.seed + earlierStarts},
+    const std::string assetFolder = config.assetFolder.empty() ? FindAssetFolder() : config.assetFolder;
+    GameConfig game{.engine = {.assetFolders = {assetFolder}, .seed = config.seed + earlierStarts},
                     .remoteConfigUrl = config.remoteConfigUrl,
                     .debug = config.debug};
     if (!config.assetOverrides.empty())
@@ -141,6 +142,11 @@ void Driver::Restart(std::int64_t seconds) {
     if (clock_)
         clock_->Skip(seconds);
     Start();
+}
+
+void Driver::ShiftClock(std::int64_t seconds) {
+    RequireRunning();
+    clock_->Skip(seconds);
 }
 
 void Driver::Open(std::string_view name) {

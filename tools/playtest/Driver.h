@@ -25,6 +25,7 @@ struct DriverConfig : GameOptions {
     std::uint64_t seed = 1;
     std::int64_t now = 1'750'075'200; ///< Unix seconds at the first start: 2025-06-16 12:00 UTC.
     bool noAds = false;
+    std::string assetFolder;    ///< In place of the shipped one.
     std::string assetOverrides; ///< A folder whose files hide the shipped ones of their names.
 };
 
@@ -70,6 +71,9 @@ public:
     /// The seconds may be negative, for a clock that was set back.
     void Away(std::int64_t seconds);
     void Restart(std::int64_t seconds = 0);
+
+    /// Sets the wall clock forwards or back while play goes on.
+    void ShiftClock(std::int64_t seconds);
 
     /// Opens the window of that class.
     void Open(std::string_view name);
