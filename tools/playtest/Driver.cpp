@@ -100,7 +100,7 @@ void Driver::Crash() {
 void Driver::Step(std::int64_t count) {
     Game& game = RunningGame();
     const auto start = std::chrono::steady_clock::now();
-    for (; count > 0 && !game.GetEngine().QuitRequested(); --count, ++timedSteps_) {
+    for (; count > 0 && !game.GetEngine().QuitRequested(); --count, ++steps_, ++timedSteps_) {
         clock_->Step();
         game.Step();
     }
@@ -113,6 +113,10 @@ void Driver::Wait(double seconds) {
     if (seconds < 0.0)
         throw CommandError("time does not run backwards");
     Step(std::llround(seconds * Time::STEPS_PER_SECOND));
+}
+
+double Driver::SecondsPlayed() const {
+    return static_cast<double>(steps_) / Time::STEPS_PER_SECOND;
 }
 
 void Driver::Tap(std::string_view path) {

@@ -61,6 +61,9 @@ public:
     void Step(std::int64_t count = 1);
     void Wait(double seconds);
 
+    /// The steps of all runs, without the time away.
+    [[nodiscard]] double SecondsPlayed() const;
+
     /// Presses at the object's centre for one step. Whatever is on top there gets the touch.
     void Tap(std::string_view path);
 
@@ -112,6 +115,7 @@ private:
     std::unique_ptr<Screen> screen_; ///< Made when it is first needed.
     std::unique_ptr<Run> run_;
     int starts_ = 0;
+    std::int64_t steps_ = 0;
     std::int64_t timedSteps_ = 0;
     std::chrono::duration<double, std::micro> stepTime_{};
 };

@@ -52,6 +52,10 @@ std::string Describe(const Object& object, const Camera* camera) {
 
 } // namespace
 
+bool Matches(const Object& object, std::string_view path) {
+    return path.ends_with(object.Name()) && EndsWith(object, Split(path, '/'));
+}
+
 std::vector<Object*> AllShown(std::string_view path) {
     const auto names = Split(path, '/');
     std::vector<Object*> matches;

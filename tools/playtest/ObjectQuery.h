@@ -5,6 +5,9 @@
 
 namespace lapfield::ObjectQuery {
 
+/// The object's slash path ends with these whole names.
+[[nodiscard]] bool Matches(const Object& object, std::string_view path);
+
 /// The shown objects whose slash path ends with these whole names, parents first.
 [[nodiscard]] std::vector<Object*> AllShown(std::string_view path);
 

@@ -1,0 +1,97 @@
+// autoplay: lets the automatic player loose on a fresh install and prints how long everything takes.
+#include "economy/level/GradeMgr.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Object.h"
+#include "playtest/AutoPlayer.h"
+#include "playtest/Driver.h"
+#include "playtest/Milestones.h"
+#include "playtest/TempFolder.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include <atomic>
+
+using namespace lapfield;
+
+namespace {
+
+struct Options {
+    std::string until = "Barbados";
+    double maxMinutes = 6000.0;
+    bool printsTouches = false;
+    std::string shotFolder;
+};
+
+std::string Stamp(double seconds) {
+    const int whole = static_cast<int>(seconds);
+    return fmt::format("{}:{:02}:{:02}", whole / 3600, whole / 60 % 60, whole % 60);
+}
+
+/// Differs whenever the screen shows something of another kind.
+std::string Sight(Driver& driver) {
+    std::vector<std::string> parts = driver.Windows();
+    for (const char* hand : {"hand", "Hand"}) {
+        for (const Object* shown : driver.AllShown(hand))
+            parts.push_back(shown->Parent()->Name());
+    }
+    return fmt::format("{}", fmt::join(parts, "+"));
+}
+
+void Play(const DriverConfig& config, const Options& options) {
+    std::optional<TempFolder> freshData;
+    Driver driver;
+    driver.config = config;
+    if (config.dataDir.empty())
+        driver.config.dataDir = freshData.emplace().Path();
+    driver.Start();
+
+    AutoPlayer player(driver);
+    Milestones milestones;
+    std::set<std::string> photographed;
+    const auto photograph = [&](const std::string& name) {
+        if (!options.shotFolder.empty() && photographed.insert(name).second)
+            driver.Shot(fmt::format("{}/{:05.0f} {}.png", options.shotFolder, driver.SecondsPlayed(), name));
+    };
+    while (!milestones.Has(options.until) && driver.SecondsPlayed() < options.maxMinutes * 60.0) {
+        const std::string stamp = Stamp(driver.SecondsPlayed());
+        if (const std::string touched = player.TakeTurn(); options.printsTouches && !touched.empty())
+            fmt::print("{}    {}\n", stamp, touched);
+        for (const std::string& milestone : milestones.Check())
+            fmt::print("{}  level {:3}  {}\n", Stamp(driver.SecondsPlayed()), GradeMgr::Instance().CurGrade(),
+                       milestone);
+        if (options.shotFolder.empty())
+            continue;
+        photograph(Sight(driver));
+        if (driver.Windows().size() == 1 && !driver.IsShown("HouseAd"))
+            photograph(fmt::format("minute {}", static_cast<int>(driver.SecondsPlayed() / 60.0)));
+    }
+    driver.Quit();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    DriverConfig config;
+    Options options;
+
+    CLI::App commandLine("Plays Lapfield by itself and prints the play time to each milestone.", "autoplay");
+    AddGameOptions(commandLine, config);
+    commandLine.add_option("--seed", config.seed, "Seed of all chance")->type_name("N");
+    commandLine.add_flag("--no-ads", config.noAds, "No ad ever loads");
+    commandLine.add_option("--until", options.until, "The milestone to stop at")->capture_default_str();
+    commandLine.add_option("--minutes", options.maxMinutes, "Play time to stop at")->capture_default_str();
+    commandLine.add_flag("--touches", options.printsTouches, "Print what is touched, too");
+    commandLine.add_option("--shots", options.shotFolder, "Folder for a picture of each minute and each new sight")
+        ->check(CLI::ExistingDirectory);
+    CLI11_PARSE(commandLine, argc, argv);
+
+    std::atomic<bool> failed = false;
+    const Log::Listener watch([&failed](const Log::Line& line) { failed = failed || line.level == Log::Level::Error; });
+    try {
+        Play(config, options);
+    } catch (const std::runtime_error& error) {
+        Log::Error("{}", error.what());
+    }
+    return failed ? EXIT_FAILURE : EXIT_SUCCESS;
+}

@@ -1,0 +1,50 @@
+// A keen player who knows nothing but the screen: follows the hands, presses what is lit and buys what it can.
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <map>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace lapfield {
+
+class Driver;
+class Object;
+
+/// It never asks a manager or the save, and its touches land on whatever is on top. It watches a video now and then.
+class AutoPlayer {
+public:
+    explicit AutoPlayer(Driver& driver) : driver_(driver) {}
+
+    /// Looks, makes at most one touch and lets a moment pass. Gives the path of what it touched, or nothing.
+    /// Throws a CommandError when a window cannot be left or a hand does not go away.
+    std::string TakeTurn();
+
+private:
+    struct Wish;
+
+    [[nodiscard]] double Now() const;
+    void Look(Object& object);
+    void CheckProgress();
+    [[nodiscard]] std::string Act();
+    [[nodiscard]] std::string FollowHand();
+    [[nodiscard]] std::string Press(std::span<const Wish> wishes);
+    [[nodiscard]] std::string ScrollWorlds();
+    [[nodiscard]] std::string TouchScene();
+    [[nodiscard]] bool TakeIfRested(const void* thing, double rest);
+    void TapAt(Vec2 pixels);
+
+    Driver& driver_;
+    std::vector<Object*> litButtons_;
+    std::vector<Object*> hands_;
+    std::vector<Object*> colliders_;
+    std::map<const void*, double> restUntil_;
+    std::map<const Object*, int> handTaps_;
+    double sceneSeenAt_ = 0.0;
+    double nextVideoAt_ = 0.0;
+    int roadTaps_ = 0;
+};
+
+} // namespace lapfield

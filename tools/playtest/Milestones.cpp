@@ -1,0 +1,35 @@
+#include "playtest/Milestones.h"
+
+#include "economy/refits/RefitMgr.h"
+#include "features/tutorial/TeachMgr.h"
+#include "world/cars/CarMgr.h"
+#include "world/stations/WorldMgr.h"
+
+#include <fmt/core.h>
+
+namespace lapfield {
+
+std::vector<std::string> Milestones::Check() {
+    std::vector<std::string> fresh;
+    const auto note = [&](std::string milestone) {
+        if (reached_.insert(milestone).second)
+            fresh.push_back(std::move(milestone));
+    };
+    for (int step = TeachMgr::TEACH_CAR; step <= TeachMgr::TEACH_ULTRA; ++step) {
+        if (TeachMgr::Instance().GetTeachInfo(step)->CanShow())
+            note(fmt::format("step {}", step));
+    }
+    note(fmt::format("car {}", CarMgr::Instance().GetMaxCarCount(0)));
+    for (const auto& world : WorldMgr::Instance().WorldInfoList()) {
+        if (!world->IsOpen())
+            continue;
+        note(world->StationName());
+        for (const auto& refit : RefitMgr::Instance().GetRefitInfoList(world->WorldID())) {
+            if (refit->CurLevel() > 0)
+                note(fmt::format("{}: {} {}", world->StationName(), refit->Row().Des, refit->CurLevel()));
+        }
+    }
+    return fresh;
+}
+
+} // namespace lapfield
