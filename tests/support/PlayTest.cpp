@@ -12,6 +12,23 @@
 namespace lapfield {
 namespace {
 
+constexpr const char* TUTORIAL = "A step for each car\n"
+                                 "TeachIndex\tLevel\tTime\tDes\n"
+                                 "1\t1\t0.5\tTeach_Car\n"
+                                 "2\t1\t0\tTeach_Upgrade\n"
+                                 "3\t2\t1\tTeach_Bottom\n"
+                                 "4\t3\t10\tTeach_FlyBonus\n"
+                                 "5\t4\t2\tTeach_Facilities\n"
+                                 "6\t5\t5\tTeach_Skin\n"
+                                 "7\t6\t5\tTeach_Bonus\n"
+                                 "8\t7\t2\tTeach_Refit\n"
+                                 "9\t8\t2\tTeach_World\n"
+                                 "10\t9\t2\tTeach_Boost\n"
+                                 "11\t10\t2\tTeach_Spin\n"
+                                 "12\t11\t2\tTeach_Order\n"
+                                 "13\t12\t2\tTeach_Manager\n"
+                                 "14\t13\t2\tTeach_Ultra\n";
+
 template <class T>
 std::optional<T> As(const std::optional<StoredValue>& value) {
     const T* typed = value ? std::get_if<T>(&*value) : nullptr;
@@ -38,6 +55,7 @@ PlayTest::PlayTest() {
     tzset();
     config.dataDir = data.Path();
     config.assetOverrides = assets.Path();
+    assets.Write("refdata/teach.tsv", TUTORIAL);
 }
 
 PlayTest::~PlayTest() {

@@ -1,5 +1,6 @@
 // A fixture for scenarios of the whole game, played by the playtest driver in a fresh data folder, in UTC.
 // Set `config` and the stored values, call Start, and then use the driver's commands or the managers themselves.
+// The tutorial is a fixed one, with a step for each car up to 13, so that tuning the game breaks no scenario.
 // A command that fails ends the test, and an error in the log that the test did not take fails it.
 #pragma once
 
