@@ -1,4 +1,5 @@
 #include "economy/hud/MainWindow.h"
+#include "engine/ui/Canvas.h"
 #include "features/bonuses/BonusMgr.h"
 #include "support/WorldTest.h"
 
@@ -130,6 +131,18 @@ TEST_F(FlyBonusTest, ABadgeWaitsForTheHudFliesOnAfterItAndLeavesUntapped) {
     Wait(1.2);
     EXPECT_FALSE(IsShown(BADGE));
     AwaitBadge();
+}
+
+TEST_F(FlyBonusTest, OnATallPhoneTheBadgeKeepsClearOfTheEdgesAndTheirButtons) {
+    config.size = {1125, 2436};
+    Start();
+    AwaitBadge();
+    for (int second = 0; second < 40; ++second) {
+        const Rect badge = Canvas::ScreenRect(Shown(BADGE));
+        ASSERT_GT(badge.min.x, 150.0f);
+        ASSERT_LT(badge.max.x, 975.0f);
+        Wait(1);
+    }
 }
 
 TEST_F(FlyBonusTest, TheSuperManagerCollectsAFreeBadgeOnceEvenBehindTheShowroom) {

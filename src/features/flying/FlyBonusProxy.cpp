@@ -37,6 +37,23 @@ constexpr float PATH_RISE = 1.2f;
 constexpr float MIN_WAVE = 0.05f;
 constexpr float MAX_WAVE = 0.15f;
 
+// In canvas units.
+constexpr float LANE_X = 170.0f;   ///< From the middle: the badge hovers between the columns of side buttons.
+constexpr float LANE_TOP = 250.0f; ///< From the top: and below the order badge.
+constexpr float UNSEEN_X = 480.0f; ///< From the middle: here all of it is off screen.
+
+/// World units follow the screen's height, so on a phone the outer points lie on the side buttons or past the edge.
+Vec3 InLane(Vec3 point) {
+    const float side = LANE_X * Canvas::Unit();
+    const float top = Canvas::HALF_HEIGHT - LANE_TOP * Canvas::Unit();
+    return {std::clamp(point.x, -side, side), std::min(point.y, top), point.z};
+}
+
+/// On a tablet the spawn point is barely off screen, and part of the badge would show.
+Vec3 SpawnPos() {
+    return {std::max(SPAWN_POS.x, UNSEEN_X * Canvas::Unit()), SPAWN_POS.y, SPAWN_POS.z};
+}
+
 /// Rises, and waves up and down on the way across.
 std::vector<Vec3> GetMovePath(Vec3 start, Vec3 end) {
     const float height = PATH_RISE * start.y;
@@ -108,10 +125,11 @@ void FlyBonusProxy::Reset() {
     isRecycle_ = false;
     startTime_ = Time::Now();
     Halt();
-    Owner().SetPosition(SPAWN_POS);
+    Owner().SetPosition(SpawnPos());
     SetDir(1);
     Owner().SetActive(true);
-    moveTW_ = Tween::Move(Owner(), repePos_, IN_OUT_TIME).SetEase(Ease::InOutQuad).OnComplete([this] { RepeMove(); });
+    moveTW_ =
+        Tween::Move(Owner(), InLane(repePos_), IN_OUT_TIME).SetEase(Ease::InOutQuad).OnComplete([this] { RepeMove(); });
 }
 
 void FlyBonusProxy::RandomPos() {
@@ -129,7 +147,7 @@ void FlyBonusProxy::SetDir(int dir) {
 void FlyBonusProxy::RepeMove() {
     RandomPos();
     SetDir(-dir_);
-    moveTW_ = FlyTo(repePos_, ANIM_TIME);
+    moveTW_ = FlyTo(InLane(repePos_), ANIM_TIME);
     coMove_ = StartRoutine(CoMove());
 }
 
@@ -141,7 +159,7 @@ Routine FlyBonusProxy::CoMove() {
 void FlyBonusProxy::Recycle() {
     isRecycle_ = true;
     Halt();
-    moveTW_ = FlyTo(SPAWN_POS, IN_OUT_TIME).OnComplete([this] { StopAnim(); });
+    moveTW_ = FlyTo(SpawnPos(), IN_OUT_TIME).OnComplete([this] { StopAnim(); });
 }
 
 Tween FlyBonusProxy::FlyTo(Vec3 target, float seconds) {
