@@ -161,5 +161,18 @@ TEST_F(FlyBonusTest, TheSuperManagerCollectsAFreeBadgeOnceEvenBehindTheShowroom)
     AwaitBadge();
 }
 
+TEST_F(FlyBonusTest, TheGoldOfAWatchedAdOutlastsAnExitAndIsPaidOnce) {
+    StartWithPaidBadges();
+    AwaitBadge();
+    TapBadge();
+    Tap(AD_COLLECT);
+    Wait(5.8);
+    Restart();
+    Wait(0.6);
+    EXPECT_NEAR(Accept(), 500.0, ONE_LAP);
+    Restart();
+    EXPECT_FALSE(IsOpen("FlyWindow"));
+}
+
 } // namespace
 } // namespace lapfield

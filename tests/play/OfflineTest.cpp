@@ -90,13 +90,29 @@ TEST_F(OfflineTest, AKilledGameCountsNoSecondTwiceAndKeepsAWaitingReward) {
     EXPECT_NEAR(SkinMgr::Instance().GetNewTime(), 7200 - 430 - 0.75 * HOUR, 10);
 }
 
+TEST_F(OfflineTest, AWaitingRewardOutlastsAnExitAndGrowsByTheNextAbsence) {
+    Start();
+    Away(HOUR);
+    const double hour = Reward();
+    Restart();
+    ASSERT_TRUE(IsOpen("CollectWindow"));
+    Restart(HOUR / 2);
+    Away(HOUR / 4);
+    Wait(1);
+    const double before = Gold();
+    Tap(COLLECT_ONCE);
+    EXPECT_NEAR(Gold() - before, 1.75 * hour, 0.01 * hour);
+    Restart();
+    EXPECT_FALSE(IsOpen("CollectWindow"));
+}
+
 TEST_F(OfflineTest, AGapInTheTablePaysNothingAndTheRewardIsAtLeastTwoHundred) {
     assets.Write("refdata/offline.tsv", "notes\nMinTime\tMaxTime\tMultiple\n1\t2\t4\n2\t3\t8\n");
     Start();
     Away(HOUR / 2);
     EXPECT_EQ(Text("Win_CollectWindow/Root/img/gold/txtGold"), "+200");
     Away(2 * HOUR);
-    EXPECT_NEAR(Reward(), 4 * BASE, 1.0);
+    EXPECT_NEAR(Reward(), 200 + 4 * BASE, 1.0);
     EXPECT_FALSE(log.TakeErrors().empty());
 }
 

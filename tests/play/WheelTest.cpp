@@ -210,5 +210,55 @@ TEST_F(WheelTest, TakesNothingWhenNoSegmentHasAWeight) {
     EXPECT_EQ(Text("txtFreeCount"), "(6/6)");
 }
 
+TEST_F(WheelTest, APrizeOutlastsAnExitAndIsPaidOnce) {
+    SetPrizes({"Diamond\t70\t1", "Gold\t1\t0"});
+    Seed({{"FIRST_SPIN", 1}});
+    SeedNumber("SUPER_NAME", 50);
+    Start();
+    const std::tuple<const char*, double, const char*> spins[] = {
+        {"btnPay/btnDiamond", TURN_TIME, "icon_Price x500"},
+        {"btnPay/btnDiamond", 1.5, "bonusDiamond x70"},
+        {"btnPay/btnAd", AD_TIME + 1.5, "bonusDiamond x70"},
+    };
+    for (const auto& [button, secondsToExit, prize] : spins) {
+        OpenWheel();
+        Tap(button);
+        Wait(secondsToExit);
+        Restart();
+        Wait(0.5);
+        EXPECT_EQ(CollectAndDescribe("btnSure"), prize);
+        Restart();
+        ASSERT_FALSE(IsOpen("SpinTipWindow")) << prize;
+    }
+}
+
+TEST_F(WheelTest, StopsOnItsPrizeWithATableOfAnyLength) {
+    SetPrizes({"Diamond\t10\t-5", "Diamond\t20\t1"});
+    SeedNumber("SUPER_NAME", 100);
+    Start();
+    OpenWheel();
+    Tap("btnPay/btnDiamond");
+    Wait(TURN_TIME);
+    EXPECT_EQ(SegmentAtPointer(), 1);
+    Collect();
+
+    SetPrizes(std::vector<std::string>(7, "Diamond\t10\t1"));
+    Restart();
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("prize 7")));
+    OpenWheel();
+    EXPECT_EQ(AllShown("imgSpin/reward/item").size(), 6u);
+}
+
+TEST_F(WheelTest, AStoredCountOfAdSpinsIsHeldToTheDaysSix) {
+    Start(); // The first start of a day resets the count.
+    for (const auto& [used, shown] : {std::pair(-9, "(6/6)"), std::pair(99, "(0/6)")}) {
+        Quit();
+        Seed({{"DAILY_FREE_COUNT", used}});
+        Start();
+        OpenWheel();
+        EXPECT_EQ(Text("txtFreeCount"), shown);
+    }
+}
+
 } // namespace
 } // namespace lapfield

@@ -94,5 +94,14 @@ TEST_F(WorldListTest, AWiderRoadIsAnnouncedOnceWhenItsWorldIsOnScreen) {
     EXPECT_TRUE(IsShown("1004/level3/step1"));
 }
 
+TEST_F(WorldListTest, TheGiftOutlastsAnExitAndItsProgressStopsAtAHundred) {
+    Seed({{"Grade", 104}});
+    Start();
+    OpenList();
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen("WorldTipWindow"); }, 6));
+    Restart();
+    EXPECT_EQ(Text("Win_WorldTipWindow/Root/img/txtDes"), "Unlock the next world progress 100%");
+}
+
 } // namespace
 } // namespace lapfield

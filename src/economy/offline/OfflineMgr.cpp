@@ -16,6 +16,7 @@ namespace {
 
 constexpr const char* LAST_SAVE_TIME = "Last_Save_Time";
 constexpr const char* PLAYED_SINCE_SAVE = "Played_Since_Save";
+constexpr const char* OFFLINE_OWED = "OFFLINE_OWED";
 constexpr float TO_HOUR = 60.0f;
 constexpr float OFFLINE_MAX_MUL = 0.00125f;
 constexpr float SECONDS_PER_HOUR = 3600.0f;
@@ -47,6 +48,8 @@ void OfflineMgr::Init() {
     const auto stored = ParseNumber<std::int64_t>(LocalSave::GetString(LAST_SAVE_TIME));
     SetLastSaveTime(stored && *stored >= 0 ? *stored : TimeMgr::Instance().GetTimeStamp());
     playedSinceSave_ = std::max(LocalSave::GetFloat(PLAYED_SINCE_SAVE), 0.0f);
+    owedMoney_ = BigNumber(OFFLINE_OWED, 0.0);
+    totalMoney_ = owedMoney_;
     Send::RegisterMsg(SendType::SaveLastTime, {this, &OfflineMgr::OnSaveLastTime});
     Send::RegisterMsg(SendType::CheckOffline, {this, &OfflineMgr::CheckOffMoeny});
     Send::RegisterMsg(SendType::CollectOffline, {this, &OfflineMgr::OnCollectOffline});
@@ -60,14 +63,17 @@ void OfflineMgr::Update() {
 void OfflineMgr::CheckOffMoeny() {
     const auto sinceSave = static_cast<float>(TimeMgr::Instance().GetTimeStamp() - lastSaveTime_);
     const float hours = (sinceSave - playedSinceSave_) / SECONDS_PER_HOUR;
-    if (hours <= MIN_HOURS) // A waiting reward stays as it is: the ad that triples it is such a short absence.
+    // A waiting reward outlasts any absence: the ad that triples it is one.
+    if (hours > MIN_HOURS)
+        totalMoney_ = owedMoney_.Number() > 0.0 ? RewardFor(hours).Add(owedMoney_) : RewardFor(hours);
+    if (totalMoney_.Number() <= 0.0)
         return;
-    totalMoney_ = RewardFor(hours);
     CollectWindow::Instance().SetData(CollectType::Offline, totalMoney_);
     WindowMgr::Instance().OpenWindow<CollectWindow>();
 }
 
 void OfflineMgr::OnSaveLastTime() {
+    owedMoney_ = totalMoney_;
     SetLastSaveTime(TimeMgr::Instance().GetTimeStamp());
     SetPlayedSinceSave(0.0f);
 }

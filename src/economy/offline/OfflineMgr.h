@@ -29,6 +29,7 @@ private:
     /// Seconds since then that were paid live. A killed game finds them stored, and does not pay them as time away.
     float playedSinceSave_ = 0.0f;
     BigNumber totalMoney_;
+    BigNumber owedMoney_; ///< Stored: what was still to be collected at that time.
 };
 
 } // namespace lapfield

@@ -34,6 +34,7 @@ void BonusMgr::Init() {
 void BonusMgr::StartBattle() {
     for (BonusInfo* info : bonusInfoList_)
         info->StartBattle();
+    fly_.StartBattle();
 }
 
 void BonusMgr::Update() {

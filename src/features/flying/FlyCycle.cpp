@@ -18,6 +18,7 @@
 namespace lapfield {
 namespace {
 
+constexpr const char* FLY_OWED = "FLY_OWED";
 constexpr float AUTO_CLICK_FREE_TIME = 4.0f;
 constexpr float SHARE_OF_A_MINUTE = 0.02f;
 constexpr double MIN_FLY_NUM = 500.0;
@@ -46,7 +47,12 @@ bool CanSendBadge() {
            !windows.IsOpen<FlyConfirmWindow>();
 }
 
-void RewardFlyBonus(const BigNumber& amount) {
+void Pay(const BigNumber& amount) {
+    ParticleMgr::Instance().CreateParticle(ParticleType::collect, ParticleMgr::SCREEN_CENTRE);
+    CurrencyMgr::Instance().AddGold(amount, GoldType::Gold);
+}
+
+void ShowNotice(const BigNumber& amount) {
     FlyWindow::Instance().SetData(amount);
     WindowMgr::Instance().OpenWindow<FlyWindow>();
 }
@@ -55,11 +61,17 @@ void RewardFlyBonus(const BigNumber& amount) {
 
 void FlyCycle::Init() {
     teachFly_ = TeachMgr::Instance().GetTeachInfo(TeachMgr::TEACH_FLY_BONUS);
+    owedNum_ = BigNumber(FLY_OWED, 0.0);
     ResetFlyTime();
     Send::RegisterMsg(SendType::FreeFlyClick, {this, &FlyCycle::OnFreeFlyClick});
     Send::RegisterMsg(SendType::FlyBonusClick, {this, &FlyCycle::OnFlyBonusClick});
     Send::RegisterMsg(SendType::ResetFlyBonus, {this, &FlyCycle::ResetFlyTime});
     Send::RegisterMsg(SendType::CollectFlyBonus, {this, &FlyCycle::OnCollectFlyBonus});
+}
+
+void FlyCycle::StartBattle() {
+    if (owedNum_.Number() > 0.0)
+        ShowNotice(owedNum_);
 }
 
 void FlyCycle::Update() {
@@ -80,7 +92,7 @@ void FlyCycle::AutoRunData() {
     if (flyFreeTime_ < AUTO_CLICK_FREE_TIME)
         return;
     ResetFlyTime(); // The badge cannot answer while the HUD is closed.
-    OnCollectFlyBonus(flyNum_);
+    Pay(flyNum_);
     UseUpFirstBadge();
     Send::SendMsg(SendType::SuperMgrClickFly);
 }
@@ -105,6 +117,11 @@ void FlyCycle::ResetFlyTime() {
     isBadgeOut_ = false;
 }
 
+void FlyCycle::RewardFlyBonus(const BigNumber& amount) {
+    owedNum_ = amount;
+    ShowNotice(amount);
+}
+
 void FlyCycle::OnFreeFlyClick() {
     UseUpFirstBadge();
     RewardFlyBonus(flyNum_);
@@ -114,12 +131,12 @@ void FlyCycle::OnFlyBonusClick(bool isFree) {
     if (isFree)
         RewardFlyBonus(flyNum_);
     else if (Admanager::Instance().IsRewardADReady())
-        Admanager::Instance().ShowReward(BonusType::FlyBonus, [promised = flyNum_] { RewardFlyBonus(promised); });
+        Admanager::Instance().ShowReward(BonusType::FlyBonus, [this, promised = flyNum_] { RewardFlyBonus(promised); });
 }
 
 void FlyCycle::OnCollectFlyBonus(const BigNumber& amount) {
-    ParticleMgr::Instance().CreateParticle(ParticleType::collect, ParticleMgr::SCREEN_CENTRE);
-    CurrencyMgr::Instance().AddGold(amount, GoldType::Gold);
+    Pay(amount);
+    owedNum_.ResetBigNum(0.0);
 }
 
 } // namespace lapfield

@@ -11,6 +11,9 @@ class TeachInfo;
 class FlyCycle : public Tracked {
 public:
     void Init();
+
+    /// Shows again the gold that was won in an earlier run and not accepted.
+    void StartBattle();
     void Update();
     void AutoRunData();
 
@@ -23,6 +26,7 @@ public:
 
 private:
     void ResetFlyTime();
+    void RewardFlyBonus(const BigNumber& amount);
 
     void OnFreeFlyClick();
     void OnFlyBonusClick(bool isFree);
@@ -30,6 +34,7 @@ private:
 
     TeachInfo* teachFly_ = nullptr;
     BigNumber flyNum_;
+    BigNumber owedNum_;            ///< Stored: the gold that waits in the reward notice.
     float curFlyBonusTime_ = 0.0f; ///< Until the next badge.
     float flyFreeTime_ = 0.0f;     ///< Since a free badge came out.
     bool isBadgeOut_ = false;

@@ -10,6 +10,7 @@
 #include "services/ads/Admanager.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace lapfield {
 namespace {
@@ -18,15 +19,29 @@ constexpr int MAX_DAILY_FREE = 6;
 
 constexpr std::string_view DAILY_FREE_COUNT = "DAILY_FREE_COUNT";
 constexpr std::string_view FIRST_SPIN = "FIRST_SPIN";
+constexpr const char* SPIN_GOLD = "SPIN_GOLD";
+
+/// The flag that is set from the payment for a spin until its prize is collected.
+std::string OwedKey(const RefSpin& prize) {
+    return fmt::format("SPIN_OWED_{}", prize.SpinID);
+}
 
 } // namespace
 
 void SpinMgr::Init() {
     firstSpin_ = LocalSave::GetBool(FIRST_SPIN, true);
     dailyFreeCount_ = std::clamp(LocalSave::GetInt(DAILY_FREE_COUNT), 0, MAX_DAILY_FREE);
+    spinNum_ = BigNumber(SPIN_GOLD, 0.0);
     InitList();
     Send::RegisterMsg(SendType::RefreshDaily, {this, &SpinMgr::ResetDaily});
     Send::RegisterMsg(SendType::RewardSpinResult, {this, &SpinMgr::GetSpinReward});
+}
+
+void SpinMgr::StartBattle() {
+    for (const SpinInfo& segment : spinInfoList_) {
+        if (LocalSave::GetBool(OwedKey(segment.Row())))
+            SpinTipWindow::Show(segment);
+    }
 }
 
 void SpinMgr::TryFreeUnLcok() {
@@ -38,10 +53,11 @@ SpinInfo* SpinMgr::TryDiamondUnLock() {
     SpinInfo* segment = SpinResult(firstSpin_);
     if (!segment)
         return nullptr;
-    if (!firstSpin_)
-        return CurrencyMgr::Instance().MinusGold(DIAMOND_COST, GoldType::Diamond) ? segment : nullptr;
-    firstSpin_ = false;
-    LocalSave::SetBool(FIRST_SPIN, false);
+    if (std::exchange(firstSpin_, false))
+        LocalSave::SetBool(FIRST_SPIN, false);
+    else if (!CurrencyMgr::Instance().MinusGold(DIAMOND_COST, GoldType::Diamond))
+        return nullptr;
+    LocalSave::SetBool(OwedKey(segment->Row()), true);
     return segment;
 }
 
@@ -101,12 +117,14 @@ void SpinMgr::Reward() {
     if (!segment)
         return;
     SetDailyFreeCount(dailyFreeCount_ + 1);
+    LocalSave::SetBool(OwedKey(segment->Row()), true);
     Send::SendMsg(SendType::RewardSpin, segment);
     if (!SpinWindow::Instance().HasOpen()) // The reward came late, and there is no wheel to turn.
         SpinTipWindow::Show(*segment);
 }
 
 void SpinMgr::GetSpinReward(const RefSpin* row) {
+    LocalSave::SetBool(OwedKey(*row), false);
     switch (row->RewardType) {
     case RewardType::Speed:
         Send::SendMsg(SendType::RewardBonus, BonusType::DoubleSpeed);

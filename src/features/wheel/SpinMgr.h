@@ -14,6 +14,9 @@ public:
 
     void Init();
 
+    /// Shows again a prize that was won in an earlier run and not collected.
+    void StartBattle();
+
     /// In wheel order, clockwise. The list does not change after Init.
     [[nodiscard]] const std::vector<SpinInfo>& SpinInfoList() const { return spinInfoList_; }
 
@@ -49,7 +52,7 @@ private:
 
     std::vector<SpinInfo> spinInfoList_;
     std::vector<int> weightList_;
-    BigNumber spinNum_;
+    BigNumber spinNum_;      ///< Stored, for a gold prize that is still owed.
     int dailyFreeCount_ = 0; ///< Ad spins used today.
     bool firstSpin_ = true;
 };

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "features/bonuses/BonusMgr.h"
+#include "features/wheel/SpinMgr.h"
 #include "framework/time/TimeMgr.h"
 #include "world/parking/TrafficLightMgr.h"
 #include "world/scene/CameraAdapt.h"
@@ -38,6 +39,7 @@ void BattleMgr::StartBattle() {
     WorldMgr::Instance().StartBattle();
     BonusMgr::Instance().StartBattle();
     OfflineMgr::Instance().StartBattle();
+    SpinMgr::Instance().StartBattle();
     TrafficLightMgr::Instance().StartBattle();
     TimeMgr::Instance().StartBattle();
     if (cameraAdapt_)

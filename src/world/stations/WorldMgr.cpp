@@ -31,6 +31,8 @@ void WorldMgr::Init() {
 }
 
 void WorldMgr::StartBattle() {
+    if (WorldTipWindow::IsGiftOwed())
+        WindowMgr::Instance().OpenWindow<WorldTipWindow>();
     for (const auto& world : worldInfoList_)
         world->StartBattle();
 }

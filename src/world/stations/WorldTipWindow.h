@@ -6,6 +6,10 @@
 namespace lapfield {
 
 class WorldTipWindow : public BaseWindowWrapper<WorldTipWindow> {
+public:
+    /// The window was shown, and the game ended before its gift was taken.
+    [[nodiscard]] static bool IsGiftOwed();
+
 protected:
     void InitCtrl() override;
     void OnOpen() override;
