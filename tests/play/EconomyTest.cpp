@@ -182,5 +182,25 @@ TEST_F(EconomyTest, RefusingTheOfferBuysOneLevelOnlyIfItCanStillBePaid) {
     EXPECT_FALSE(IsOpen("SuperUpgradeWindow"));
 }
 
+TEST_F(EconomyTest, AnAdPaysTheRewardItWasWatchedForThoughTheWindowWasRefilled) {
+    Start();
+    OpenLevelReward();
+    Tap("Win_CollectWindow/Root/btnCollect");
+    Away(600);
+    ASSERT_TRUE(WaitUntil([] { return GradeMgr::Instance().CurGrade() == 2; }, 6));
+    EXPECT_TRUE(IsOpen("CollectWindow"));
+    EXPECT_EQ(Text("Win_CollectWindow/Root/BG/txtTitle"), "Welcome Back");
+}
+
+TEST_F(EconomyTest, AbsurdStoredLevelsAreHeldWithinBounds) {
+    for (const auto& [stored, upgradeLevel, grade] : {std::tuple(-7, 0, 1), std::tuple(2'147'483'647, 1000, 4000)}) {
+        Seed({{"BottomPriceData0", stored}, {"Grade", stored}});
+        Start();
+        EXPECT_EQ(Upgrades().priceData->DataLevel(), upgradeLevel);
+        EXPECT_EQ(GradeMgr::Instance().CurGrade(), grade);
+        Quit();
+    }
+}
+
 } // namespace
 } // namespace lapfield

@@ -135,6 +135,12 @@ TEST_F(HudTest, TheCountdownTipAndTheRepairButtonComeAndGo) {
     Send::SendMsg(SendType::SaboteurDestorySuccess); // While the button is still leaving.
     Wait(1);
     EXPECT_EQ(Shown("btnRepair").AnchoredPosition().x, 315.0f);
+
+    Send::SendMsg(SendType::UltraTimeChange, 5.0f);
+    WindowMgr::Instance().CloseWindow("MainWindow");
+    Send::SendMsg(SendType::UltraTimeChange, 0.0f);
+    Open("MainWindow");
+    EXPECT_FALSE(IsShown("ultraTip"));
 }
 
 TEST_F(HudTest, EveryButtonIsOnScreenAndClearOfTheOthersOnEveryDevice) {

@@ -186,5 +186,21 @@ TEST_F(SignInTest, ASkinDayWinsItsCarWhileTheShowroomIsHidden) {
     EXPECT_EQ(Car().NewSkinInfo()->SkinIndex(), RefSign::GetRef(3)->SkinID);
 }
 
+TEST_F(SignInTest, ADamagedDayAndDateStartTheLadderAndAnEighthRowNeverPays) {
+    Seed({{"SignInDay", -4}, {"LAST_SIGNED_TIME", "soon"}});
+    Start();
+    EXPECT_EQ(log.TakeErrors().size(), 1u);
+    OpenSettings();
+    ExpectCollects(1, 1);
+
+    Quit();
+    Seed({{"SignInDay", 7}, {"LAST_SIGNED_TIME", "2025-06-01 00:00:00"}});
+    assets.Write("refdata/sign.tsv",
+                 "notes\nDay\tSignType\tRewardNum\tSkinID\tIconName\tLevel\n8\tDiamond\t20\t0\tdiamond\t1\n");
+    Start();
+    OpenSettings();
+    EXPECT_FALSE(IsHinting() || IsShown("SignRoot/Collect"));
+}
+
 } // namespace
 } // namespace lapfield

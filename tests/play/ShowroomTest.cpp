@@ -217,5 +217,31 @@ TEST_F(ShowroomPlay, DraggingBringsEveryBayClearOfTheButtonsOnEveryDevice) {
     }
 }
 
+TEST_F(ShowroomPlay, AShowroomWithoutBaysCanStillBeLeft) {
+    assets.Write("Templates/Skin/SkinRoot.yaml", "SkinViews: {}\nchildren:\n  CarRoot: {}\n  LevelRoot: {}\n"
+                                                 "  SkinCamera: {}\n  spawnAnim: {}\n"
+                                                 "  Helicopter: {children: {spawnPos: {}}}\n");
+    StartWithCars(5);
+    Tap(HUD_BUTTON);
+    Tap(GET_BUTTON);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("out of range"), HasSubstr("Can't find")));
+    EXPECT_TRUE(IsUsable("Root/btnBack"));
+}
+
+TEST_F(ShowroomPlay, AbsurdStoredValuesAreHeldWithinBounds) {
+    constexpr int MOST = std::numeric_limits<int>::max();
+    Seed({{"GET_NEW_SKIN_TIME", 1e30},
+          {"New_Skin_Level_0", -3},
+          {"New_Skin_Level_14", MOST},
+          {"RANDOM_SKIN_REWARD_COUNT", MOST}});
+    Start();
+    EXPECT_NEAR(SkinMgr::Instance().GetNewTime(), 7200.0f, 2.0f);
+    Send::SendMsg(SendType::AddSignSkin, 0, 1);
+    Send::SendMsg(SendType::AddNewSkin, CatchType::Free);
+    EXPECT_EQ(StoredInt("New_Skin_Level_0"), 1);
+    EXPECT_EQ(StoredInt("New_Skin_Level_14"), MOST);
+    EXPECT_EQ(StoredInt("RANDOM_SKIN_REWARD_COUNT"), MOST);
+}
+
 } // namespace
 } // namespace lapfield

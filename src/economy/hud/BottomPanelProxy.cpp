@@ -65,8 +65,8 @@ void BottomPanelProxy::OnOpen() {
     Listen(SendType::SuperMgrClickWait, {this, &BottomPanelProxy::FlashFacilities});
     Listen(SendType::SuperMgrClickRefit, {this, &BottomPanelProxy::FlashFacilities});
     Listen(SendType::SuperMgrClickOrder, {this, &BottomPanelProxy::FlashOrder});
-    Listen(SendType::SuperMgrTimeChange, {&*managerTip_, &CountdownTip::SetTime});
-    Listen(SendType::UltraTimeChange, {&*ultraTip_, &CountdownTip::SetTime});
+    Listen(SendType::SuperMgrTimeChange, {&*managerTip_, &CountdownTip::RefreshTipTime});
+    Listen(SendType::UltraTimeChange, {&*ultraTip_, &CountdownTip::RefreshTipTime});
 }
 
 void BottomPanelProxy::OnClose() {
@@ -109,7 +109,7 @@ bool BottomPanelProxy::HasNewFacility() {
 
 void BottomPanelProxy::OnCanShowTeach(TeachInfo* step) {
     for (GatedButton* button : {&*facilities_, &*world_, &*order_})
-        button->Reveal(step);
+        button->ShowBtn(step);
     facilities_->ShowHand(HasNewFacility());
     world_->RefreshHand();
     order_->RefreshHand();

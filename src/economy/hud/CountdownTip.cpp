@@ -12,7 +12,7 @@ constexpr Slide::Track TIP_TRACK{.hideX = 450.0f, .showX = 284.0f, .seconds = 0.
 
 CountdownTip::CountdownTip(Object& tip) : slide_(tip, TIP_TRACK), txtTime_(tip.Need<Text>("txtTime")) {}
 
-void CountdownTip::SetTime(float secondsLeft) {
+void CountdownTip::RefreshTipTime(float secondsLeft) {
     if (secondsLeft <= 0.0f) {
         slide_.Out();
         return;

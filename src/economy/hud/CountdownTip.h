@@ -13,7 +13,7 @@ public:
     explicit CountdownTip(Object& tip);
 
     /// Cheap enough for every frame.
-    void SetTime(float secondsLeft);
+    void RefreshTipTime(float secondsLeft);
     void Hide() { slide_.Set(false); }
 
 private:

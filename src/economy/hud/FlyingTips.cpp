@@ -27,11 +27,11 @@ Vec2 SceneToLocal(const Object& object, Vec3 scenePoint) {
 }
 
 void FlyingTips::CreateDriveTip(const Vec3& from, const Vec3& to, const std::string& /*icon*/, float seconds) {
-    Launch("imgDrive", SceneToLocal(panel_, from), to, seconds);
+    CreateUITip("imgDrive", SceneToLocal(panel_, from), to, seconds);
 }
 
 void FlyingTips::CreateRefitTip(const Vec3& to, const std::string& icon, float seconds) {
-    if (Object* tip = Launch("imgRefit", Vec2(0.0f), to, seconds))
+    if (Object* tip = CreateUITip("imgRefit", Vec2(0.0f), to, seconds))
         ToolMgr::SetSprite(tip->Need<Image>(), icon);
 }
 
@@ -40,7 +40,7 @@ void FlyingTips::ClearTip() {
         Land(flights_.back().tip);
 }
 
-Object* FlyingTips::Launch(const std::string& templateName, Vec2 from, Vec3 to, float seconds) {
+Object* FlyingTips::CreateUITip(const std::string& templateName, Vec2 from, Vec3 to, float seconds) {
     Object* tip = ObjectPool::Instance().Get("Env", templateName, &panel_, false);
     if (!tip)
         return nullptr;

@@ -31,7 +31,7 @@ private:
         Tween tween;
     };
 
-    Object* Launch(const std::string& templateName, Vec2 from, Vec3 to, float seconds);
+    Object* CreateUITip(const std::string& templateName, Vec2 from, Vec3 to, float seconds);
     void Land(Object* tip);
 
     Object& panel_;

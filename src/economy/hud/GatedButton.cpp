@@ -21,7 +21,7 @@ bool GatedButton::IsOverdue() const {
     return IsAllowed() && step_->CanShow() && !step_->HasTeach();
 }
 
-void GatedButton::Reveal(const TeachInfo* opened) {
+void GatedButton::ShowBtn(const TeachInfo* opened) {
     if (opened != step_ || !IsAllowed())
         return;
     step_->SetHasTeach(true);

@@ -23,7 +23,7 @@ public:
     [[nodiscard]] bool IsOverdue() const;
 
     /// If the step that opened is this button's: marks it done, slides the button in and sends NexTeach.
-    void Reveal(const TeachInfo* opened);
+    void ShowBtn(const TeachInfo* opened);
 
     void ShowHand(bool show) const;
 

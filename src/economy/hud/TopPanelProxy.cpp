@@ -67,8 +67,8 @@ void TopPanelProxy::OnOpen() {
     Listen(SendType::CanShowTeach, {this, &TopPanelProxy::OnCanShowTeach});
     Listen(SendType::MoveBoostRoot, {this, &TopPanelProxy::OnMoveBoostRoot});
     Listen(SendType::OnBtnNewCarClick, {this, &TopPanelProxy::OnBtnNewCarClick});
-    Listen(SendType::RefreshDaily, {this, &TopPanelProxy::SetSettingIcon});
-    Listen(SendType::SignDayChange, {this, &TopPanelProxy::SetSettingIcon});
+    Listen(SendType::RefreshDaily, {this, &TopPanelProxy::CheckSignAnim});
+    Listen(SendType::SignDayChange, {this, &TopPanelProxy::CheckSignAnim});
     Listen(SendType::JsonFinish, {this, &TopPanelProxy::RefreshBtn});
     Listen(SendType::CanGradeUp, {&*level_, &LevelBar::ShowButton});
     Listen(SendType::ExpChange, {&*level_, &LevelBar::SetExp});
@@ -96,6 +96,7 @@ void TopPanelProxy::SetClickCount(int count) {
 }
 
 void TopPanelProxy::Refresh() {
+    SetSettingIcon();
     level_->Refresh();
     SetGold();
     SetSuper();
@@ -119,14 +120,18 @@ void TopPanelProxy::SetSuper() {
 }
 
 void TopPanelProxy::SetSettingIcon() {
-    const bool hasSignIn = SettingWindow::HasSignIn();
-    ToolMgr::SetSprite(Owner().Need<Image>("Head/btnSetting"), hasSignIn ? "btnSign" : "btnSet");
-    Owner().Need<Animator>("Head/btnSetting").SetEnabled(hasSignIn && SignMgr::Instance().HasCanSign());
+    ToolMgr::SetSprite(Owner().Need<Image>("Head/btnSetting"), SettingWindow::HasSignIn() ? "btnSign" : "btnSet");
+    CheckSignAnim();
+}
+
+void TopPanelProxy::CheckSignAnim() {
+    const bool canSign = SettingWindow::HasSignIn() && SignMgr::Instance().HasCanSign();
+    Owner().Need<Animator>("Head/btnSetting").SetEnabled(canSign);
 }
 
 void TopPanelProxy::OnCanShowTeach(TeachInfo* step) {
     for (GatedButton* button : {&*newCar_, &*spin_}) {
-        button->Reveal(step);
+        button->ShowBtn(step);
         button->RefreshHand();
     }
     SetSettingIcon();

@@ -28,6 +28,7 @@ private:
     void SetGold();
     void SetSuper();
     void SetSettingIcon();
+    void CheckSignAnim();
 
     void OnCanShowTeach(TeachInfo* step);
     void OnMoveBoostRoot(bool isDown);

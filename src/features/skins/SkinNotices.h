@@ -17,7 +17,9 @@ protected:
 /// Tells that the world needs more cars to use every skin.
 class SkinTipWindow : public BaseWindowWrapper<SkinTipWindow> {
 protected:
-    void InitCtrl() override { BindClose("Root/btnSure"); }
+    void InitCtrl() override {
+        BindButton("Root/btnSure", [this] { CloseWindow(); });
+    }
 };
 
 } // namespace lapfield
