@@ -1,0 +1,157 @@
+// Whatever the game asks its assets for is there: windows, children, templates, sprites and translations.
+#include "economy/refits/RefitMgr.h"
+#include "economy/refits/UnlockWindow.h"
+#include "economy/upgrades/SuperUpgradeWindow.h"
+#include "features/bonuses/BonusMgr.h"
+#include "features/flying/FlyConfirmWindow.h"
+#include "features/orders/OrderMgr.h"
+#include "framework/language/RefLanguage.h"
+#include "framework/storage/LocalAssetMgr.h"
+#include "services/ads/Admanager.h"
+#include "support/Folders.h"
+#include "support/WorldTest.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace lapfield {
+namespace {
+
+constexpr std::array WINDOWS{
+    "BattleWindow",         "BonusWindow",       "CheatWindow",          "CollectWindow",      "FacilitiesWindow",
+    "FlyConfirmWindow",     "FlyWindow",         "GameOverWindow",       "LoadingWindow",      "LogWindow",
+    "MainWindow",           "NewCarWindow",      "OrderGetRewardWindow", "OrderOutTimeWindow", "OrderSelectWindow",
+    "OrderWindow",          "PurchWindow",       "RateWindow",           "RefitUpgradeWindow", "RefittingWindow",
+    "RepairSaboteurWindow", "RestoreTipWindow",  "RewardTipWindow",      "SettingWindow",      "SignTipWindow",
+    "SkinTipWindow",        "SkinWindow",        "SpinTipWindow",        "SpinWindow",         "StationWindow",
+    "SuperUpgradeWindow",   "TipSaboteurWindow", "UnlockWindow",         "WaitingWindow",      "WorldTipWindow"};
+
+std::string ReadAll(const std::string& folder, std::string_view extension) {
+    std::ostringstream text;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.path().extension() == extension)
+            text << std::ifstream(entry.path()).rdbuf();
+    }
+    return text.str();
+}
+
+/// The string literals that are whole arguments of the calls that start with `call`, or arms of a choice there.
+std::set<std::string> LiteralsOf(const std::string& code, std::string_view call) {
+    std::set<std::string> literals;
+    for (std::size_t at = code.find(call); at != std::string::npos; at = code.find(call, at)) {
+        at = code.find('(', at) + 1;
+        for (int depth = 1; depth > 0; ++at) {
+            depth += (code[at] == '(') - (code[at] == ')');
+            if (code[at] != '"')
+                continue;
+            const std::size_t end = code.find('"', at + 1);
+            if (depth == 1 && code[at - 2] != '+' && code.compare(end, 3, "\" +") != 0)
+                literals.insert(code.substr(at + 1, end - at - 1));
+            at = end;
+        }
+    }
+    return literals;
+}
+
+void ShowWhole(Object& object) {
+    object.SetActive(true);
+    for (int i = 0; i < object.ChildCount(); ++i)
+        ShowWhole(object.Child(i));
+}
+
+/// A missing child, template or sprite logs an error, which fails the test. A missing translation is only noted.
+class ShippedAssetsTest : public WorldTest {
+protected:
+    ShippedAssetsTest() {
+        for (int worldID = 0; worldID < WORLD_COUNT; ++worldID)
+            SeedWorld(worldID, {.cars = 14});
+        Seed({{"Grade", 400}, {"Teach_Index", 14}, {"Teach_Skin", 1}, {"FIRST_SPIN", 0}});
+        config.language = SystemLanguage::Korean;
+    }
+
+    void TearDown() override { EXPECT_THAT(untranslated_, testing::IsEmpty()); }
+
+private:
+    std::set<std::string> untranslated_;
+    Log::Listener listener_{[this](const Log::Line& line) {
+        if (line.text.starts_with("error RefLanguage key:"))
+            untranslated_.insert(line.text);
+    }};
+};
+
+TEST_F(ShippedAssetsTest, EveryWindowOpensAndClosesTwiceWithAllItsLabelsTranslated) {
+    Start();
+    for (const std::string name : WINDOWS) {
+        SCOPED_TRACE(name);
+        for (const bool withHiddenParts : {false, true}) {
+            Open(name);
+            Wait(1);
+            ASSERT_TRUE(IsOpen(name));
+            if (withHiddenParts)
+                ShowWhole(Shown("Win_" + name));
+            WindowMgr::Instance().CloseWindow(name);
+            Wait(1);
+            EXPECT_FALSE(IsOpen(name) || IsShown("Win_" + name));
+        }
+        EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+    }
+}
+
+TEST_F(ShippedAssetsTest, NamesThatArePutTogetherHaveTheirSpritesAndTranslations) {
+    Start();
+    for (int worldID = 0; worldID < WORLD_COUNT; ++worldID) {
+        Send::SendMsg(SendType::ChooseStation, worldID);
+        ASSERT_EQ(WorldMgr::Instance().WorldID(), worldID);
+        Open("RefittingWindow");
+        WindowMgr::Instance().CloseWindow("RefittingWindow");
+        for (const auto& refit : RefitMgr::Instance().GetRefitInfoList(worldID)) {
+            for (const bool isSuper : {false, true})
+                UnlockWindow::Instance().SetData(*refit, isSuper);
+        }
+    }
+    UnlockWindow::Instance().SetData(UnlockType::Road);
+    for (const DataType kind : {DataType::Speed, DataType::Coin, DataType::Car})
+        SuperUpgradeWindow::Instance().SetData(kind);
+    for (int picture = 0; picture < 4; ++picture)
+        FlyConfirmWindow::Instance().SetData(picture);
+    for (const OrderType type : {OrderType::Poor, OrderType::Normal, OrderType::Middle, OrderType::High})
+        EXPECT_TRUE(LocalAssetMgr::Instance().Load_UISprite("UI", OrderMgr::GetOrderChestName(type)));
+    for (const BonusType type : {BonusType::DoubleSpeed, BonusType::DoubleGold, BonusType::DoubleExp})
+        Send::SendMsg(SendType::ShowBonusView, const_cast<BonusInfo*>(BonusMgr::Instance().GetBonusInfo(type)));
+    ASSERT_TRUE(WaitUntil([] { return Admanager::Instance().IsRewardADReady(); }));
+    Send::SendMsg(SendType::ShowBoostAD);
+    EXPECT_TRUE(WaitUntil([this] { return IsOpen("RewardTipWindow"); }, 7));
+}
+
+TEST_F(ShippedAssetsTest, EveryTextSpriteAndChildThatTheCodeSpellsOutExists) {
+    Start();
+    for (const RefLanguage& row : RefLanguage::Rows())
+        EXPECT_FALSE(row.CN.empty() || row.KR.empty()) << row.Key;
+
+    const std::string code = ReadAll(LAPFIELD_SOURCES, ".cpp") + ReadAll(LAPFIELD_SOURCES, ".h");
+    const auto check = [&code](std::initializer_list<const char*> calls, const auto& expect) {
+        for (const char* call : calls) {
+            const std::set<std::string> literals = LiteralsOf(code, call);
+            EXPECT_FALSE(literals.empty()) << call;
+            std::ranges::for_each(literals, expect);
+        }
+    };
+    check({"RefLanguage::GetValue(", "RefLanguage::Format(", "Util::SetText("},
+          [](const std::string& key) { std::ignore = RefLanguage::GetValue(key); });
+    check({"ToolMgr::SetSprite("}, [](const std::string& name) {
+        EXPECT_TRUE(name == "UI" || LocalAssetMgr::Instance().Load_UISprite("UI", name)) << name;
+    });
+    check({"Need(", "Need<", "BindButton(", "BindClose("},
+          [templates = ReadAll(ShippedAssets(), ".yaml")](const std::string& path) {
+              const std::string name = path.substr(path.rfind('/') + 1);
+              const bool isNamedInCode = name == "EmptyClose";
+              EXPECT_TRUE(isNamedInCode || templates.find(name + ":") != std::string::npos) << path;
+          });
+}
+
+} // namespace
+} // namespace lapfield
