@@ -1,5 +1,6 @@
 #include "world/earnings/EarnProxy.h"
 
+#include "engine/render/Camera.h"
 #include "engine/templates/Fields.h"
 #include "engine/timing/Tween.h"
 #include "engine/ui/Text.h"
@@ -12,6 +13,9 @@ namespace {
 constexpr float MOVE_TIME = 1.0f;
 constexpr float END_HEIGH = 6.0f;
 constexpr float FADE_DELAY = 0.65f;
+
+/// How far a rising text recedes along the line of sight. It would otherwise come nearer and hide the newer ones.
+constexpr float RECEDE = 24.0f;
 
 } // namespace
 
@@ -35,9 +39,14 @@ void EarnProxy::OnCreated() {
 }
 
 void EarnProxy::MoveAndFade() {
+    const Vec3 start = Owner().Position();
+    Vec3 end = start + UP * END_HEIGH;
+    if (const Camera* camera = Camera::Main())
+        end += glm::normalize(end - camera->Owner().Position()) * RECEDE;
+
     // One tween does both, so that no fade runs on into the text's next use.
-    const auto show = [this, start = Owner().LocalPosition()](float t) {
-        Owner().SetLocalPosition(start + UP * (END_HEIGH * Eased(Ease::OutQuad, t)));
+    const auto show = [this, start, end](float t) {
+        Owner().SetPosition(glm::mix(start, end, Eased(Ease::OutQuad, t)));
         txtEarn_->color.a = 1.0f - Eased(Ease::OutQuad, (t * MOVE_TIME - FADE_DELAY) / (MOVE_TIME - FADE_DELAY));
     };
     const auto recycle = [this] { ObjectPool::Instance().Recycle(Owner(), true); };
