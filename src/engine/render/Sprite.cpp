@@ -41,6 +41,7 @@ bool ReadMeasures(Sprite& sprite) {
     if (width.size() != 1 || height.size() != 1 || border.size() != 4)
         return false;
     sprite.size = {width[0], height[0]};
+    sprite.isSoft = Numbers(tag, "data-soft") == std::vector{1.0f};
     sprite.borderMin = {border[0], border[3]};
     sprite.borderMax = {border[2], border[1]};
     const auto fits = [&sprite](int axis) {

@@ -22,6 +22,9 @@ struct Sprite {
     std::size_t digest = 0; ///< Of the drawing, to find its pictures in the atlas.
     Vec2 size{1.0f};        ///< Canvas units.
 
+    /// It has no sharp edges, so a picture of its own size serves for every larger one.
+    bool isSoft = false;
+
     /// What nine-slicing leaves unstretched: at the left and bottom, and at the right and top.
     Vec2 borderMin{0.0f};
     Vec2 borderMax{0.0f};

@@ -4,12 +4,14 @@
 #include "engine/render/Sprite.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 namespace lapfield {
 namespace {
 
-constexpr int FIRST_SIDE = 2048;
+/// Holds the pictures of all windows at the size of a phone. Each texel is four bytes of memory.
+constexpr int FIRST_SIDE = 3072;
 constexpr int LARGEST_SIDE = 4096;
 
 /// An atlas that fills up again within this many frames is too small, and not just littered with old pictures.
@@ -18,7 +20,7 @@ constexpr float MIN_DETAIL = 0.125f;
 
 /// The margin, and one more texel for the filter to reach into.
 constexpr int PADDING = static_cast<int>(Atlas::MARGIN) + 1;
-constexpr int SHELF_STEP = 8;
+constexpr int COLUMN_WIDTH = 8;
 constexpr float MAX_SPRITE_PIXELS = 1536.0f;
 
 /// Small letters are rasterised at up to twice their size, so that they stay sharp and evenly spaced wherever they fall
@@ -43,7 +45,7 @@ int GlyphSize(float pixelsPerEm) {
 TextureAtlas::TextureAtlas() {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide_);
     maxSide_ = std::min(maxSide_, LARGEST_SIDE);
-    Reset(FIRST_SIDE);
+    Reset(std::min(FIRST_SIDE, maxSide_));
 }
 
 bool TextureAtlas::MakeRoom() {
@@ -67,7 +69,8 @@ bool TextureAtlas::MakeRoom() {
 std::optional<Rect> TextureAtlas::SpritePicture(const Sprite& sprite, float pixelsWide) {
     if (!(pixelsWide > 0.0f))
         return std::nullopt;
-    const float widest = MAX_SPRITE_PIXELS * std::min(sprite.size.x / sprite.size.y, 1.0f);
+    const float widest =
+        sprite.isSoft ? sprite.size.x : MAX_SPRITE_PIXELS * std::min(sprite.size.x / sprite.size.y, 1.0f);
     const int width = std::max(static_cast<int>(std::lround(std::min(pixelsWide, widest) * detail_)), 1);
     const auto [entry, isNew] = sprites_.try_emplace({sprite.digest, width});
     if (isNew)
@@ -89,7 +92,7 @@ std::optional<GlyphPicture> TextureAtlas::Glyph(char32_t letter, float pixelsPer
 void TextureAtlas::Reset(int side) {
     if (std::exchange(side_, side) != side)
         texture_.emplace(side, side);
-    shelves_.clear();
+    columnTops_.assign(side / COLUMN_WIDTH, 0);
     sprites_.clear();
     glyphs_.clear();
     overflowed_ = false;
@@ -100,33 +103,32 @@ void TextureAtlas::Reset(int side) {
     white_ = Add(white).value_or(Rect()).Centre();
 }
 
-TextureAtlas::Shelf* TextureAtlas::ShelfFor(int width, int height) {
-    for (Shelf& shelf : shelves_) {
-        const bool snug = height <= shelf.height && shelf.height <= height * 3 / 2 + SHELF_STEP;
-        if (snug && shelf.used + width <= side_)
-            return &shelf;
+std::optional<glm::ivec2> TextureAtlas::TakePlace(int width, int height) {
+    const int columns = (width + COLUMN_WIDTH - 1) / COLUMN_WIDTH;
+    std::optional<glm::ivec2> best;
+    for (int first = 0; first + columns <= std::ssize(columnTops_); ++first) {
+        const int bottom = std::ranges::max(std::span(columnTops_).subspan(first, columns));
+        if (bottom + height <= side_ && (!best || bottom < best->y))
+            best = {first * COLUMN_WIDTH, bottom};
     }
-    const int bottom = shelves_.empty() ? 0 : shelves_.back().bottom + shelves_.back().height;
-    const int shelfHeight = (height + SHELF_STEP - 1) / SHELF_STEP * SHELF_STEP;
-    if (width > side_ || bottom + shelfHeight > side_)
-        return nullptr;
-    return &shelves_.emplace_back(Shelf{bottom, shelfHeight, 0});
+    if (best)
+        std::fill_n(columnTops_.begin() + best->x / COLUMN_WIDTH, columns, best->y + height);
+    return best;
 }
 
 std::optional<Rect> TextureAtlas::Add(const Bitmap& bitmap) {
     // The padding is uploaded with the picture, so the texture never needs clearing.
     Bitmap padded = bitmap.Cut(-PADDING, -PADDING, bitmap.width + 2 * PADDING, bitmap.height + 2 * PADDING);
-    Shelf* shelf = ShelfFor(padded.width, padded.height);
-    if (!shelf) {
+    const std::optional<glm::ivec2> place = TakePlace(padded.width, padded.height);
+    if (!place) {
         overflowed_ = true;
         return std::nullopt;
     }
-    const int left = std::exchange(shelf->used, shelf->used + padded.width);
     padded.TurnUpsideDown();
     Bind();
-    glTexSubImage2D(GL_TEXTURE_2D, 0, left, shelf->bottom, padded.width, padded.height, GL_RGBA, GL_UNSIGNED_BYTE,
+    glTexSubImage2D(GL_TEXTURE_2D, 0, place->x, place->y, padded.width, padded.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     padded.pixels.data());
-    const Vec2 corner(left + PADDING, shelf->bottom + PADDING);
+    const Vec2 corner(*place + PADDING);
     return Rect{corner, corner + Vec2(bitmap.width, bitmap.height)};
 }
 

@@ -1,4 +1,4 @@
-// The atlas on the device: pictures are rasterised when first asked for, and packed on shelves of one texture.
+// The atlas on the device: pictures are rasterised when first asked for, and stacked in one texture.
 #pragma once
 
 #include "engine/render/Atlas.h"
@@ -27,14 +27,10 @@ public:
     [[nodiscard]] float Advance(char32_t letter, char32_t next) override { return typeface_.Advance(letter, next); }
 
 private:
-    struct Shelf {
-        int bottom = 0;
-        int height = 0;
-        int used = 0;
-    };
-
     void Reset(int side);
-    [[nodiscard]] Shelf* ShelfFor(int width, int height);
+
+    /// Takes the lowest free place for a picture, and gives its bottom left corner.
+    [[nodiscard]] std::optional<glm::ivec2> TakePlace(int width, int height);
     [[nodiscard]] std::optional<Rect> Add(const Bitmap& bitmap);
     [[nodiscard]] std::optional<Rect> AddSprite(const Sprite& sprite, int width);
     [[nodiscard]] std::optional<GlyphPicture> AddGlyph(char32_t letter, int size, float outlineEms);
@@ -44,7 +40,7 @@ private:
     int side_ = 0;
     int maxSide_ = 0;
     Vec2 white_{0.0f};
-    std::vector<Shelf> shelves_;
+    std::vector<int> columnTops_; ///< How far each column of the texture is filled.
     bool overflowed_ = false;
     int listsSinceReset_ = 0;
 
