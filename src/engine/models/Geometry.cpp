@@ -75,12 +75,12 @@ void Geometry::AddSoftPatch(const Outline& inner, const Outline& outer, MeshVert
 
 void Geometry::Append(const Geometry& other, const Mat4& matrix) {
     const bool mirrors = glm::determinant(glm::mat3(matrix)) < 0.0f;
-    for (Face face : other.faces) {
+    const auto added = faces.insert(faces.end(), other.faces.begin(), other.faces.end());
+    for (Face& face : std::span(added, faces.end())) {
         for (MeshVertex& corner : face.corners)
             corner.position = TransformPoint(matrix, corner.position);
         if (mirrors)
             std::swap(face.corners[1], face.corners[2]);
-        faces.push_back(face);
     }
     for (const std::vector<Vec3>& caster : other.casters) {
         for (Vec3& point : casters.emplace_back(caster))

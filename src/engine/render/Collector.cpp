@@ -37,6 +37,11 @@ std::array<std::uint8_t, 4> Premultiply(Color color, float groupAlpha, Blend ble
     return {channel(color.r), channel(color.g), channel(color.b), ToByte(blend == Blend::Additive ? 0.0f : alpha)};
 }
 
+/// The compiler inlines this, which it does not do with the library's product.
+inline Vec4 ToClip(const Mat4& matrix, const Vec3& point) {
+    return (matrix[0] * point.x + matrix[1] * point.y) + (matrix[2] * point.z + matrix[3]);
+}
+
 /// One bit for each side of the view that the point lies beyond.
 int Outside(const Vec4& point) {
     return int{point.x < -point.w} | int{point.x > point.w} << 1 | int{point.y < -point.w} << 2 |
@@ -47,7 +52,7 @@ bool IsOffScreen(const Mesh& mesh, const Mat4& toClip) {
     int outside = ~0;
     for (int i = 0; i < 8 && outside != 0; ++i) {
         const Vec3 corner = glm::mix(mesh.Min(), mesh.Max(), glm::bvec3(i & 1, i & 2, i & 4));
-        outside &= Outside(toClip * Vec4(corner, 1.0f));
+        outside &= Outside(ToClip(toClip, corner));
     }
     return outside != 0;
 }
@@ -87,8 +92,8 @@ private:
 } // namespace
 
 Collector::Collector(DrawList& list, Atlas& atlas, Vec2 screenSize)
-    : list_(list), atlas_(atlas), screenSize_(screenSize) {
-    vertices_.reserve(list.vertices.capacity());
+    : list_(list), atlas_(atlas), screenSize_(screenSize), vertices_(list.unsorted) {
+    vertices_.clear();
 }
 
 void Collector::MoveTo(const DrawContext& context, const Viewpoint& viewpoint) {
@@ -134,7 +139,7 @@ void Collector::DrawMesh(const Mesh& mesh, const Material& material) {
         const auto firstColor = shader.Shade(first, light);
         const auto vertex = [&](const MeshVertex& corner) {
             const bool alike = corner.color == first.color && corner.emissive == first.emissive;
-            return Vertex{localToClip_ * Vec4(corner.position, 1.0f), white,
+            return Vertex{ToClip(localToClip_, corner.position), white,
                           alike ? firstColor : shader.Shade(corner, light)};
         };
         AddTriangle(vertex(first), vertex(triangle.corners[1]), vertex(triangle.corners[2]));
@@ -229,11 +234,8 @@ std::optional<Rect> Collector::Picture(const Brush& brush, float pixelsWide) con
 }
 
 void Collector::AddTriangle(const Vertex& a, const Vertex& b, const Vertex& c) {
-    if ((Outside(a.position) & Outside(b.position) & Outside(c.position)) != 0)
-        return;
-    vertices_.push_back(a);
-    vertices_.push_back(b);
-    vertices_.push_back(c);
+    if ((Outside(a.position) & Outside(b.position) & Outside(c.position)) == 0)
+        vertices_.insert(vertices_.end(), {a, b, c});
 }
 
 void Collector::AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {

@@ -82,7 +82,7 @@ private:
     const Viewpoint* viewpoint_ = nullptr;
     Mat4 localToClip_{1.0f};
     bool pixelAligned_ = false;
-    std::vector<Vertex> vertices_;
+    std::vector<Vertex>& vertices_;
     std::size_t pieceStart_ = 0;
     std::vector<Piece> pieces_;
 };

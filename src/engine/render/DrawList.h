@@ -51,6 +51,9 @@ struct DrawList {
 
     /// Labels and the interface. They come after the glow, and their edges need no multisampling.
     std::vector<Batch> overlay;
+
+    /// Where Build gathers the vertices. It is kept so that a frame need not allocate megabytes.
+    std::vector<Vertex> unsorted;
 };
 
 } // namespace lapfield

@@ -78,6 +78,7 @@ struct Renderer::Backend {
     Program plain{VERTEX, PLAIN};
     Program textured{VERTEX, TEXTURED};
     GlBuffer vertices;
+    GLsizeiptr bufferBytes = 0; ///< It only grows: a new size costs the driver a fresh, cleared allocation.
     TextureAtlas atlas;
     Glow glow;
     DrawList list;
@@ -86,15 +87,15 @@ struct Renderer::Backend {
 };
 
 void Renderer::Backend::DrawFrame() {
+    // Blending may dim the glow that the alpha channel holds, but never adds to it.
+    glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthFunc(GL_LEQUAL);
     FitScreen();
     do {
         list.Build(atlas);
     } while (atlas.MakeRoom());
     Upload();
 
-    // Blending may dim the glow that the alpha channel holds, but never adds to it.
-    glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthFunc(GL_LEQUAL);
     DrawScene();
     if (list.glow > 0.0f)
         glow.Apply(*frame, list.glow);
@@ -114,12 +115,18 @@ void Renderer::Backend::FitScreen() {
     multisampled.emplace(width, height, DepthBuffer::With, SAMPLES);
     if (!multisampled->IsComplete())
         multisampled.reset();
+    // Drivers compile a shader at its first use, which would otherwise stall the switch to a world that glows.
+    glow.Apply(*frame, 0.0f);
 }
 
 void Renderer::Backend::Upload() {
     glBindBuffer(GL_ARRAY_BUFFER, vertices.Get());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(Vertex)), list.vertices.data(),
-                 GL_STREAM_DRAW);
+    const auto bytes = static_cast<GLsizeiptr>(list.vertices.size() * sizeof(Vertex));
+    if (bytes > bufferBytes) {
+        bufferBytes = bytes * 3 / 2;
+        glBufferData(GL_ARRAY_BUFFER, bufferBytes, nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, list.vertices.data());
     SetAttribute(0, 4, GL_FLOAT, offsetof(Vertex, position));
     SetAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
     SetAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
