@@ -10,8 +10,8 @@
 namespace lapfield {
 namespace {
 
-/// Holds the pictures of all windows at the size of a phone. Each texel is four bytes of memory.
-constexpr int FIRST_SIDE = 3072;
+/// Holds the pictures of the HUD and a dozen windows at the size of a phone. Each texel is four bytes of memory.
+constexpr int FIRST_SIDE = 2560;
 constexpr int LARGEST_SIDE = 4096;
 
 /// An atlas that fills up again within this many frames is too small, and not just littered with old pictures.
