@@ -39,7 +39,7 @@ constexpr float MAX_WAVE = 0.15f;
 
 // In canvas units.
 constexpr float LANE_X = 170.0f;   ///< From the middle: the badge hovers between the columns of side buttons.
-constexpr float LANE_TOP = 250.0f; ///< From the top: and below the order badge.
+constexpr float LANE_TOP = 285.0f; ///< From the top: and below the order badge and the new-car button.
 constexpr float UNSEEN_X = 480.0f; ///< From the middle: here all of it is off screen.
 
 /// World units follow the screen's height, so on a phone the outer points lie on the side buttons or past the edge.
