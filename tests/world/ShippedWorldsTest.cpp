@@ -10,6 +10,7 @@
 #include "world/scene/CameraAdapt.h"
 
 #include <algorithm>
+#include <array>
 
 namespace lapfield {
 namespace {
@@ -18,6 +19,7 @@ using Splining::MarkerMeeting;
 using Splining::Spliner;
 
 constexpr int ROAD_LEVELS = 3;
+constexpr std::array<float, ROAD_LEVELS> ROAD_WIDTHS{7.5f, 9.5f, 11.5f};
 constexpr int PROBES = 1000;
 constexpr Vec2 REWARD{101.0f, 0.0f};
 constexpr float SPEED_CUBE = 102.0f;
@@ -65,7 +67,7 @@ protected:
         for (int level = 1; level <= ROAD_LEVELS; ++level) {
             const auto& view = world.Child(level - 1).Need<PathItemView>();
             EXPECT_GE(view.CarPathList().size(), level == 1 ? 1U : 2U);
-            EXPECT_NEAR(view.EnterPath()->Path().Length(), 75.0f, 10.0f);
+            EXPECT_NEAR(view.EnterPath()->Path().Length(), 90.0f, 10.0f);
             EXPECT_GT(view.OuterPath()->Path().Length(), 0.0f);
             for (const Spliner* lap : view.CarPathList()) {
                 SCOPED_TRACE(lap->Owner().Path());
@@ -96,7 +98,7 @@ TEST_P(ShippedWorldsTest, EveryLapMeetsAllItsMarkersAndPaysOnce) {
 }
 
 TEST_P(ShippedWorldsTest, EveryLapRunsFromTheFrontOfTheCarParkToItsBackWithinView) {
-    engine->SetScreenSize(750, 1334); // The narrowest view.
+    engine->SetScreenSize(750, 1334);
     Object& eye = Build("{rotation: [48, 155, 0], Camera: {fieldOfView: 55}}");
     eye.Need<Camera>().fieldOfView += GetParam() == 1 ? 5.0f : 0.0f;
     ForEachLap([&](int level, const Spliner& lap) {
@@ -115,6 +117,22 @@ TEST_P(ShippedWorldsTest, EveryLapRunsFromTheFrontOfTheCarParkToItsBackWithinVie
             ASSERT_TRUE(BETWEEN_THE_BARS.Contains(onScreen)) << "out of view at " << point.x << ", " << point.z;
             for (const Rect& zone : {STATION_AND_QUEUE, WALKWAYS, CAR_PARK})
                 ASSERT_FALSE(zone.Contains({point.x, point.z})) << "trespasses at " << point.x << ", " << point.z;
+        }
+    });
+}
+
+TEST_P(ShippedWorldsTest, TheWholeWidthOfTheRoadFitsATallPhone) {
+    engine->SetScreenSize(1125, 2436);
+    Object& eye = Build("{rotation: [48, 155, 0], Camera: {fieldOfView: 66}}");
+    ForEachLap([&](int level, const Spliner& lap) {
+        eye.SetPosition(CameraAdapt::GetRoadPos(GetParam(), level));
+        const Vec3 toEdge{ROAD_WIDTHS.at(level - 1) / 2.0f, 0.0f, 0.0f};
+        for (int i = 0; i <= PROBES; ++i) {
+            const Vec3 point = lap.Path().GetPoint(static_cast<float>(i) / PROBES);
+            for (const Vec3 edge : {point - toEdge, point + toEdge}) {
+                const float across = eye.Need<Camera>().WorldToScreen(edge).x;
+                ASSERT_TRUE(across >= 0.0f && across <= 1125.0f) << "cut off at " << point.x << ", " << point.z;
+            }
         }
     });
 }
