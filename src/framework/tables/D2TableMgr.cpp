@@ -21,7 +21,8 @@ TableRow NameCells(const Cells& columns, const Cells& cells) {
 } // namespace
 
 std::vector<TableRow> LoadTable(std::string_view tableName) {
-    return LoadTableByText(tableName, LocalAssetMgr::Instance().Load_RefData(tableName).value_or(""));
+    const std::optional<std::string> text = LocalAssetMgr::Instance().Load_RefData(tableName);
+    return text ? LoadTableByText(tableName, *text) : std::vector<TableRow>();
 }
 
 std::vector<TableRow> LoadTableByText(std::string_view tableName, std::string_view tableText) {
@@ -39,7 +40,6 @@ std::vector<TableRow> LoadTableByText(std::string_view tableName, std::string_vi
         if (number == FIELD_LINE) {
             columns = cells;
         } else if (columns.empty()) {
-            Log::Error("ParseTable fieldCnt null(fieldLine: {}), name: {}", FIELD_LINE, tableName);
             break;
         } else if (cells.size() == 1 && columns.size() > 1) {
             Log::Error("这是一个空行,表:{} , 行:{}", tableName, number);
@@ -49,6 +49,8 @@ std::vector<TableRow> LoadTableByText(std::string_view tableName, std::string_vi
             rows.push_back(NameCells(columns, cells));
         }
     }
+    if (columns.empty())
+        Log::Error("ParseTable fieldCnt null(fieldLine: {}), name: {}", FIELD_LINE, tableName);
     return rows;
 }
 
