@@ -93,7 +93,11 @@ void OrderMgr::AutoRunData() {
     if (!IsNewOrder() || orderShowInfoList_.empty() ||
         !TeachMgr::Instance().GetTeachInfo(TeachMgr::TEACH_ORDER)->IsEnoguhLevel())
         return;
-    SelectOrder(orderShowInfoList_[Random::Range(0, static_cast<int>(orderShowInfoList_.size()))].get());
+    OrderShowInfo* offer = orderShowInfoList_[Random::Range(0, static_cast<int>(orderShowInfoList_.size()))].get();
+    // One that asks for no lap is met at once: its reward window would come back as fast as the player closes it.
+    if (std::ranges::all_of(offer->taskValue, [](std::int64_t laps) { return laps <= 0; }))
+        return;
+    SelectOrder(offer);
     Send::SendMsg(SendType::SuperMgrClickOrder);
 }
 
