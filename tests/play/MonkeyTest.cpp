@@ -13,12 +13,35 @@ class MonkeyTest : public WorldTest {
 protected:
     void LetLoose(unsigned seed) {
         config.seed = seed + SeedOffset();
+        config.assetOverrides.clear();
         Start();
         Monkey monkey(*this, config.seed);
         for (int round = 0; round < ROUNDS; ++round) {
             monkey.RunWild(MOVES_PER_ROUND);
+            monkey.InspectPicture();
             monkey.ReturnToTheRoad();
         }
+        ExpectTrafficToFlow();
+    }
+
+    /// Where passengers are scarce, some cars may stay parked for good.
+    void ExpectTrafficToFlow() {
+        std::vector<int> unpaid = WorldMgr::Instance().GetUnlockWorldIndexList();
+        std::vector<const CarInfo*> away;
+        for (const int worldID : unpaid) {
+            for (const auto& car : CarMgr::Instance().GetCarInfoList(worldID))
+                away.push_back(car.get());
+        }
+        Heard<CarInfo*> laps(SendType::AddEarn);
+        const auto hasFlowed = [&] {
+            for (const auto& [car] : std::exchange(laps.posts, {})) {
+                std::erase(unpaid, car->WorldID());
+                std::erase(away, car);
+            }
+            std::erase_if(away, [](const CarInfo* car) { return car->CurCarState() == CarState::WaitMove; });
+            return unpaid.empty() && away.empty();
+        };
+        EXPECT_TRUE(WaitUntil(hasFlowed, 120)) << unpaid.size() << " worlds and " << away.size() << " cars are stuck";
     }
 };
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/Text.h"
 #include "playtest/Driver.h"
 #include "playtest/ObjectQuery.h"
 #include "support/FakeAtlas.h"
@@ -48,17 +49,25 @@ void CollectShown(Object& object, std::vector<Object*>& found) {
 }
 
 template <class T>
-std::vector<Object*> OnScreen() {
+std::vector<Object*> AllShown() {
     std::vector<Object*> found;
     CollectShown<T>(Engine::Get().GetScene().Root(), found);
-    std::erase_if(found, [](const Object* object) { return !IsOnScreen(Centre(*object)); });
     return found;
 }
 
-std::vector<Object*> ButtonsInReach() {
-    std::vector<Object*> buttons = OnScreen<Button>();
-    std::erase_if(buttons, [](const Object* button) { return Input::HitTest(Centre(*button)) != button; });
-    return buttons;
+/// A button must also lie on top.
+bool IsInReach(const Object& object) {
+    const Vec2 centre = Centre(object);
+    return IsOnScreen(centre) && (!object.Get<Button>() || Input::HitTest(centre) == &object);
+}
+
+bool IsRoadInReach() {
+    const Object* hit = Input::HitTest(Canvas::ScreenSize() * 0.5f);
+    return hit && hit->Name() == "imgCtrl";
+}
+
+bool IsNoNumber(const std::string& text) {
+    return text.find("nan") != text.npos || text.find("inf") != text.npos;
 }
 
 bool IsWayOut(const Object* button) {
@@ -86,12 +95,12 @@ void Monkey::RunWild(int moves) {
 
 void Monkey::ReturnToTheRoad() {
     for (int tries = 0; tries < TRIES_TO_GET_OUT; ++tries) {
-        if (driver_.Windows() == std::vector<std::string>{"MainWindow"} && !driver_.IsShown("HouseAd"))
+        if (driver_.Windows() == std::vector<std::string>{"MainWindow"} && IsRoadInReach())
             return;
-        std::vector<Object*> buttons = ButtonsInReach();
-        if (std::ranges::any_of(buttons, IsWayOut))
-            std::erase_if(buttons, std::not_fn(IsWayOut));
-        TapOneOf(buttons);
+        std::vector<Object*> waysOut = AllShown<Button>();
+        std::erase_if(waysOut, std::not_fn(IsWayOut));
+        const Object* wayOut = AnyInReach(waysOut);
+        Tap(wayOut ? wayOut : AnyInReach(AllShown<Button>()));
         driver_.Wait(0.5);
     }
     Fail(fmt::format("there is no way out of {}", fmt::join(driver_.Windows(), ", ")));
@@ -99,6 +108,18 @@ void Monkey::ReturnToTheRoad() {
 
 void Monkey::Inspect() const {
     CheckBalances();
+    Engine::Get().GetScene().Root().ForEach([this](const Object& object) {
+        if (!object.IsShown())
+            return;
+        const Vec3 sum = object.LocalPosition() + object.LocalRotation() * object.LocalScale();
+        if (!std::isfinite(sum.x + sum.y + sum.z))
+            Fail(object.Path() + " is at a place that is no number");
+        if (const auto* label = object.Get<Text>(); label && IsNoNumber(label->GetText()))
+            Fail(fmt::format("{} reads {}", object.Path(), label->GetText()));
+    });
+}
+
+void Monkey::InspectPicture() const {
     FakeAtlas atlas;
     DrawList frame;
     frame.Build(atlas);
@@ -111,9 +132,9 @@ void Monkey::Inspect() const {
 void Monkey::Move() {
     const int choice = Below(100);
     if (choice < 70) {
-        TapOneOf(ButtonsInReach());
+        Tap(AnyInReach(AllShown<Button>()));
     } else if (choice < 76) {
-        TapOneOf(OnScreen<BoxCollider>());
+        Tap(AnyInReach(AllShown<BoxCollider>()));
     } else if (choice < 86) {
         const Vec2 point = AnyPoint();
         moves_.push_back(fmt::format("tap {} {}", point.x, point.y));
@@ -159,15 +180,23 @@ void Monkey::StartAgain(bool isKilled) {
     driver_.Restart(seconds);
 }
 
-void Monkey::TapOneOf(const std::vector<Object*>& objects) {
-    if (objects.empty())
+const Object* Monkey::AnyInReach(std::vector<Object*> objects) {
+    for (; !objects.empty(); objects.pop_back()) {
+        std::swap(objects[Below(objects.size())], objects.back());
+        if (IsInReach(*objects.back()))
+            return objects.back();
+    }
+    return nullptr;
+}
+
+void Monkey::Tap(const Object* object) {
+    if (!object)
         return;
-    const Object& object = *objects[Below(objects.size())];
-    const Vec2 point = Centre(object) / Canvas::ScreenSize();
+    const Vec2 point = Centre(*object) / Canvas::ScreenSize();
     const bool isDouble = Below(8) == 0;
-    moves_.push_back(fmt::format("{} {}", isDouble ? "tap twice" : "tap", object.Path()));
+    moves_.push_back(fmt::format("{} {}", isDouble ? "tap twice" : "tap", object->Path()));
     // Or it would hardly ever see an ad to its end.
-    if (object.Parent()->Name() == "HouseAd" && Below(2) == 0) {
+    if (object->Parent()->Name() == "HouseAd" && Below(2) == 0) {
         moves_.back() = "watch the ad";
         driver_.Wait(5);
         return;
@@ -178,8 +207,8 @@ void Monkey::TapOneOf(const std::vector<Object*>& objects) {
 }
 
 void Monkey::HoldAcross(double seconds) {
-    const std::vector<Object*> buttons = ButtonsInReach();
-    const Vec2 point = buttons.empty() ? AnyPoint() * Canvas::ScreenSize() : Centre(*buttons[Below(buttons.size())]);
+    const Object* button = AnyInReach(AllShown<Button>());
+    const Vec2 point = button ? Centre(*button) : AnyPoint() * Canvas::ScreenSize();
     moves_.push_back(fmt::format("hold the pixel {} {} for {} s", point.x, point.y, seconds));
     Engine::Get().GetInput().Press(point);
     driver_.Wait(seconds);

@@ -27,19 +27,23 @@ public:
     /// Taps its way out of whatever is open, until the road can be touched again.
     void ReturnToTheRoad();
 
-    /// The balances are finite and not negative, and so is all that would be drawn finite.
+    /// The balances are finite and not negative, and no shown object has a place or a text that is not a number.
     void Inspect() const;
+
+    /// Nor has any vertex of the frame. The first look at a world builds its models, which is slow.
+    void InspectPicture() const;
 
 private:
     void Move();
     void Disturb();
     void StartAgain(bool isKilled);
-    void TapOneOf(const std::vector<Object*>& objects);
+    void Tap(const Object* object);
     void HoldAcross(double seconds);
     void CheckBalances() const;
     [[noreturn]] void Fail(const std::string& what) const;
 
     [[nodiscard]] int Below(std::size_t count) { return static_cast<int>(random_() % count); }
+    [[nodiscard]] const Object* AnyInReach(std::vector<Object*> objects);
     [[nodiscard]] Vec2 AnyPoint();
     [[nodiscard]] std::int64_t AnyLapse();
 
