@@ -1,12 +1,23 @@
-// bench: what a step and a drawn frame cost, in a fresh game and with all eight worlds at their maximum.
+// bench: what starting, stepping and drawing cost, with all eight worlds at their maximum.
+// "Time" is what the player waits. "CPU" adds up all threads, the software rasteriser's among them; beside a
+// worst stall it is that of the whole tour and means nothing.
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "features/skins/SkinMgr.h"
+#include "framework/core/Send.h"
+#include "framework/windows/WindowMgr.h"
 #include "platform/graphics/Renderer.h"
 #include "platform/save/SqliteSave.h"
 #include "playtest/Driver.h"
 #include "playtest/SampleSaves.h"
 #include "playtest/TempFolder.h"
+#include "world/PerWorld.h"
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <array>
+#include <functional>
 
 using namespace lapfield;
 
@@ -15,45 +26,217 @@ namespace {
 /// Long enough for the queues to fill and the cars to spread over their tracks.
 constexpr double WARM_UP_SECONDS = 60.0;
 
-StoredValues FreshGame() {
-    return {};
+/// The most that a bonus can hold.
+constexpr double BONUS_SECONDS = 1800.0;
+
+constexpr int OPENING_STEPS = Time::STEPS_PER_SECOND / 2;
+
+/// Windows that the HUD's buttons open.
+constexpr std::array WINDOWS{"FacilitiesWindow", "StationWindow", "SpinWindow", "SettingWindow", "BonusWindow"};
+
+/// Adds every refit with its super look, every skin, all four bonuses, the super manager and the ultra pass.
+StoredValues Maximum(int shownWorld = 0) {
+    const std::pair<const char*, int> refits[] = {
+        {"Speed Up", 3}, {"Balloon Park", 3}, {"Grandstand", 4}, {"Street Lights", 3}};
+    StoredValues save = EightFullWorlds();
+    save["Station_Index"] = shownWorld;
+    save["TIP_SABOTEUR"] = 0;
+    save["Has_Teach_Human"] = 1;
+    for (int world = 0; world < WORLD_COUNT; ++world) {
+        save[fmt::format("Road{}", world)] = 3;
+        for (int index = 0; const auto& [name, level] : refits) {
+            save[fmt::format("Refit{}{}", name, world)] = level;
+            save[fmt::format("SUPER_REFIT_{}_{}", index++, world)] = 1;
+        }
+    }
+    for (int skin = 0; skin < SkinMgr::SKIN_COUNT; ++skin)
+        save[fmt::format("New_Skin_Level_{}", skin)] = 1;
+    for (const char* key :
+         {"BonusSpeed", "BonusEarn", "BonusExp", "RewardPermanent", "SUPER_MANAGER_TIME", "ULTRA_TIME"})
+        save[key] = BONUS_SECONDS;
+    return save;
 }
 
-struct WarmGame {
-    explicit WarmGame(StoredValues save) {
-        SqliteSave(data.Path()).Commit({.values = std::move(save)});
-        driver.config.dataDir = data.Path();
-        driver.Start();
-        driver.Wait(WARM_UP_SECONDS);
+/// A driver with a save of its own.
+class SavedGame : TempFolder, public Driver {
+public:
+    explicit SavedGame(StoredValues save) {
+        SqliteSave(Path()).Commit({.values = std::move(save)});
+        config.dataDir = Path();
+        config.language = SystemLanguage::English;
     }
 
-    TempFolder data;
-    Driver driver;
+    void WarmUp() {
+        Start();
+        Wait(WARM_UP_SECONDS);
+    }
+
+    /// The super manager opens some, which would hide the world.
+    void CloseDialogs() {
+        for (const std::string& window : Windows()) {
+            if (window != "MainWindow")
+                WindowMgr::Instance().CloseWindow(window);
+        }
+        Wait(1.0);
+    }
+
+    FrameStats Frame() {
+        Step();
+        return GetRenderer().DrawOffscreen();
+    }
 };
 
-void Step(benchmark::State& state, StoredValues (*save)()) {
-    WarmGame game(save());
-    for ([[maybe_unused]] auto iteration : state)
-        game.driver.Step();
-}
+/// Reports the longest of the stalls it is shown, and names it.
+class WorstStall {
+public:
+    explicit WorstStall(benchmark::State& state) : state_(state) {}
 
-void Frame(benchmark::State& state, StoredValues (*save)()) {
-    WarmGame game(save());
-    const PlayStats stats = game.driver.Stats();
-    for ([[maybe_unused]] auto iteration : state) {
-        game.driver.Step();
-        game.driver.GetRenderer().DrawOffscreen();
+    void Measure(const std::string& name, const std::function<void()>& work) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+        if (taken > worst_) {
+            worst_ = taken;
+            state_.SetLabel(name);
+        }
     }
-    state.counters["objects"] = stats.objects;
-    state.counters["triangles"] = stats.triangles;
-    state.counters["draw_calls"] = stats.drawCalls;
+
+    void Report() { state_.SetIterationTime(worst_.count()); }
+
+private:
+    benchmark::State& state_;
+    std::chrono::duration<double> worst_{};
+};
+
+/// With the graphics context, and with the loading window drawn at every step as the game draws it.
+void FirstFrame(benchmark::State& state) {
+    SavedGame game(Maximum());
+    for ([[maybe_unused]] auto iteration : state) {
+        game.Boot();
+        while (!game.IsShown("Win_MainWindow"))
+            game.Frame();
+    }
 }
 
-// Fixed counts, so that every run measures the same stretch of the same game.
-BENCHMARK_CAPTURE(Step, Fresh, FreshGame)->Iterations(36'000)->UseRealTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Step, EightWorlds, EightFullWorlds)->Iterations(36'000)->UseRealTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Frame, Fresh, FreshGame)->Iterations(120)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Frame, EightWorlds, EightFullWorlds)->Iterations(120)->UseRealTime()->Unit(benchmark::kMillisecond);
+double PeakResidentMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) * 1024.0 / 1e6;
+}
+
+/// An hour of play, with a frame drawn in the next world and the next window each minute.
+void Memory(benchmark::State& state) {
+    constexpr int MINUTES = 60;
+    SavedGame game(Maximum());
+    game.Start();
+    for ([[maybe_unused]] auto iteration : state) {
+        for (int minute = 1; minute <= MINUTES; ++minute) {
+            game.CloseDialogs();
+            Send::SendMsg(SendType::ChooseStation, minute % WORLD_COUNT);
+            game.Open(WINDOWS[minute % WINDOWS.size()]);
+            game.Wait(60.0);
+            game.Frame();
+            if (minute % (MINUTES / 3) == 0)
+                state.counters[fmt::format("MB_by_minute_{}", minute)] = PeakResidentMegabytes();
+        }
+    }
+}
+
+void Step(benchmark::State& state, const StoredValues& save) {
+    SavedGame game(save);
+    game.WarmUp();
+    for ([[maybe_unused]] auto iteration : state)
+        game.Step();
+}
+
+/// The counts are those of the fullest frame.
+void DrawFrames(benchmark::State& state, SavedGame& game) {
+    state.counters["objects"] = game.Stats().objects;
+    FrameStats most;
+    for ([[maybe_unused]] auto iteration : state) {
+        const FrameStats frame = game.Frame();
+        most.triangles = std::max(most.triangles, frame.triangles);
+        most.drawCalls = std::max(most.drawCalls, frame.drawCalls);
+    }
+    state.counters["triangles"] = most.triangles;
+    state.counters["draw_calls"] = most.drawCalls;
+}
+
+void WorldFrame(benchmark::State& state) {
+    SavedGame game(Maximum(static_cast<int>(state.range())));
+    game.WarmUp();
+    game.CloseDialogs();
+    DrawFrames(state, game);
+}
+
+void WindowFrame(benchmark::State& state, const char* button) {
+    SavedGame game(Maximum());
+    game.WarmUp();
+    game.CloseDialogs();
+    game.Tap(button);
+    game.Wait(2.0);
+    DrawFrames(state, game);
+}
+
+/// The first visit to a world, up to the end of its first frame.
+void WorstWorldSwitch(benchmark::State& state) {
+    SavedGame game(Maximum());
+    game.WarmUp();
+    game.Frame();
+    WorstStall stall(state);
+    for ([[maybe_unused]] auto iteration : state) {
+        for (int world = 1; world < WORLD_COUNT; ++world) {
+            stall.Measure(fmt::format("world {}", world), [&] {
+                Send::SendMsg(SendType::ChooseStation, world);
+                game.Frame();
+            });
+            game.Wait(2.0);
+            game.Frame();
+        }
+        stall.Report();
+    }
+}
+
+/// The longest frame while a window opens for the first time.
+void WorstWindowOpening(benchmark::State& state) {
+    SavedGame game(Maximum());
+    game.WarmUp();
+    WorstStall stall(state);
+    for ([[maybe_unused]] auto iteration : state) {
+        for (const char* window : WINDOWS) {
+            game.CloseDialogs();
+            game.Frame();
+            for (int step = 0; step < OPENING_STEPS; ++step) {
+                stall.Measure(window, [&] {
+                    if (step == 0)
+                        game.Open(window);
+                    game.Frame();
+                });
+            }
+        }
+        stall.Report();
+    }
+}
+
+void Timed(benchmark::internal::Benchmark* run) {
+    run->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+}
+
+void Once(benchmark::internal::Benchmark* run) {
+    run->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+}
+
+// The start comes first, while the graphics driver is still cold, and the memory before other runs can raise its peak.
+// The counts are fixed, so that every run measures the same stretch of the same game.
+BENCHMARK(FirstFrame)->Apply(Timed)->Iterations(1);
+BENCHMARK(Memory)->Apply(Timed)->Iterations(1);
+BENCHMARK_CAPTURE(Step, Fresh, {})->Apply(Timed)->Iterations(36'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Step, Maximum, Maximum())->Apply(Timed)->Iterations(36'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WorldFrame)->Apply(Timed)->Iterations(120)->DenseRange(0, WORLD_COUNT - 1);
+BENCHMARK_CAPTURE(WindowFrame, Showroom, "TopPanel/btnNewCar")->Apply(Timed)->Iterations(120);
+BENCHMARK_CAPTURE(WindowFrame, WorldList, "btnStation")->Apply(Timed)->Iterations(120);
+BENCHMARK(WorstWorldSwitch)->Apply(Once);
+BENCHMARK(WorstWindowOpening)->Apply(Once);
 
 } // namespace
 
