@@ -57,11 +57,16 @@ bool IsOffScreen(const Mesh& mesh, const Mat4& toClip) {
     return outside != 0;
 }
 
+Color ColorOf(const Material& material) {
+    const Color sheet = material.color * material.tint;
+    return sheet.WithAlpha(1.0f - std::pow(1.0f - sheet.a, static_cast<float>(material.sheets)));
+}
+
 /// Gives the corners of one mesh their colours.
 class Shader {
 public:
     Shader(const Material& material, const Light& light, const Mat4& worldToLocal, float alpha)
-        : material_(material), light_(light), color_(material.color * material.tint), alpha_(alpha),
+        : material_(material), light_(light), color_(ColorOf(material)), alpha_(alpha),
           normalToWorld_(glm::transpose(glm::mat3(worldToLocal))), toSun_(-glm::normalize(light.direction)) {}
 
     [[nodiscard]] bool IsSolid() const { return material_.blend == Blend::Opaque && alpha_ >= 1.0f; }

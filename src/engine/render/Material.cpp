@@ -16,6 +16,7 @@ std::shared_ptr<Material> Material::Load(Assets& assets, std::string_view path) 
     fields.Read("tint", material->tint);
     fields.Read("blend", material->blend);
     fields.Read("lit", material->lit);
+    fields.Read("sheets", material->sheets);
     fields.Read("order", material->order);
     return material;
 }

@@ -22,6 +22,9 @@ struct Material {
     Blend blend = Blend::Opaque;
     bool lit = true;
 
+    /// A see-through surface covers as much as this many sheets of it would, at the cost of one.
+    int sheets = 1;
+
     /// Among the see-through things of the scene, a lower order is drawn first; within one order, the farthest.
     int order = 0;
 };
