@@ -234,7 +234,7 @@ BENCHMARK_CAPTURE(Step, Fresh, {})->Apply(Timed)->Iterations(36'000)->Unit(bench
 BENCHMARK_CAPTURE(Step, Maximum, Maximum())->Apply(Timed)->Iterations(36'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(WorldFrame)->Apply(Timed)->Iterations(120)->DenseRange(0, WORLD_COUNT - 1);
 BENCHMARK_CAPTURE(WindowFrame, Showroom, "TopPanel/btnNewCar")->Apply(Timed)->Iterations(120);
-BENCHMARK_CAPTURE(WindowFrame, WorldList, "btnStation")->Apply(Timed)->Iterations(120);
+BENCHMARK_CAPTURE(WindowFrame, WorldList, "btnWorld")->Apply(Timed)->Iterations(120);
 BENCHMARK(WorstWorldSwitch)->Apply(Once);
 BENCHMARK(WorstWindowOpening)->Apply(Once);
 
