@@ -14,13 +14,14 @@
 namespace lapfield {
 namespace {
 
-constexpr int MAX_DEPTH = 24;
+/// Several times what a whole frame may show.
+constexpr std::uint64_t MAX_FACES = 200'000;
 
 /// What a part inherits from the parts around it.
 struct Context {
     const PaletteScope& palette;
     Paint paint;
-    int depth = 0;
+    std::vector<const Data*> inUse{}; ///< The entries that references led through to get here.
 };
 
 void AddParts(const Data& source, const Context& context, Geometry& out);
@@ -48,7 +49,7 @@ void AddPart(const Data& part, const Context& outer, Geometry& out) {
     PaletteScope palette(&outer.palette);
     if (const Data* entries = fields.Take("palette"))
         palette.Set(*entries);
-    Context context{palette, outer.paint, outer.depth + 1};
+    Context context{palette, outer.paint, outer.inUse};
     bool casts = false;
     fields.Read("glow", context.paint.glow);
     fields.Read("cast", casts);
@@ -68,9 +69,13 @@ void AddPart(const Data& part, const Context& outer, Geometry& out) {
         if (casts)
             variants[i].casters.push_back(PointsOf(variants[i]));
     }
-    std::size_t copy = 0;
-    for (const Mat4& place : ReadPlacements(fields))
-        out.Append(variants[copy++ % variants.size()], place);
+    const std::vector<Mat4> places = ReadPlacements(fields);
+    if (out.faces.size() + std::uint64_t{variants.front().faces.size()} * places.size() > MAX_FACES) {
+        part.Report("this part makes the model too large");
+        return;
+    }
+    for (std::size_t i = 0; i < places.size(); ++i)
+        out.Append(variants[i % variants.size()], places[i]);
 }
 
 /// Inner parts and palettes are left for later: they may give the names another meaning.
@@ -100,15 +105,19 @@ void AddReferenced(Data reference, const Context& context, Geometry& out) {
         reference.Report("\"" + reference.text + "\" is no model");
         return;
     }
+    if (std::ranges::count(context.inUse, entry) > 0) {
+        reference.Report("this model uses itself");
+        return;
+    }
     PaletteScope palette(&context.palette);
     palette.Offer(*file);
-    AddParts(*entry, {palette, context.paint, context.depth + 1}, out);
+    Context inner{palette, context.paint, context.inUse};
+    inner.inUse.push_back(entry);
+    AddParts(*entry, inner, out);
 }
 
 void AddParts(const Data& source, const Context& context, Geometry& out) {
-    if (context.depth > MAX_DEPTH) {
-        source.Report("this model uses itself");
-    } else if (source.kind == Data::Kind::Scalar) {
+    if (source.kind == Data::Kind::Scalar) {
         AddReferenced(source, context, out);
     } else if (source.kind == Data::Kind::Map) {
         AddSubstituted(source, context, out);

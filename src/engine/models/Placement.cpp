@@ -13,6 +13,7 @@ namespace {
 using Places = std::vector<Mat4>;
 
 constexpr float MAX_COPIES = 1000.0f;
+constexpr std::size_t MAX_COMBINED_COPIES = 10'000;
 
 enum class Mirror { None, X, Z, XZ };
 
@@ -224,8 +225,14 @@ Places ReadMirrors(Fields& fields) {
 std::vector<Mat4> ReadPlacements(Fields& fields) {
     Places places{Mat4(1.0f)};
     for (const auto& [name, repeat] : REPEATS) {
-        if (const Data* data = fields.Take(name))
-            places = Combine(repeat(*data), places);
+        const Data* data = fields.Take(name);
+        if (!data)
+            continue;
+        const Places outer = repeat(*data);
+        if (outer.size() * places.size() > MAX_COMBINED_COPIES)
+            data->Report("this makes too many copies");
+        else
+            places = Combine(outer, places);
     }
     Vec3 at(0.0f);
     Vec3 scale(1.0f);

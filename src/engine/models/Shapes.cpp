@@ -12,6 +12,7 @@ namespace {
 
 constexpr float PI = glm::pi<float>();
 constexpr int MAX_SIDES = 64;
+constexpr float MAX_DASHES = 2000.0f;
 
 /// One level of a solid: its outline, scaled about the middle and moved.
 struct Tier {
@@ -159,7 +160,7 @@ public:
         // Dashes are stretched a little, so that the ribbon begins and ends with a whole one.
         const float length = track->To() - track->From();
         const float period = dash.x > 0.1f && dash.y >= 0.0f ? dash.x + dash.y : 0.0f;
-        const float count = period > 0.0f ? std::max(1.0f, std::round((length + dash.y) / period)) : 1.0f;
+        const float count = period > 0.0f ? std::clamp(std::round((length + dash.y) / period), 1.0f, MAX_DASHES) : 1.0f;
         const float pitch = period > 0.0f ? length / (count - dash.y / period) : length;
         const float drawn = period > 0.0f ? pitch * dash.x / period : length;
         for (int side = 0; side < (both ? 2 : 1); ++side) {

@@ -91,5 +91,19 @@ TEST_F(ModelTest, ReportsFaultsByLineAndKeepsTheRest) {
                 testing::ElementsAre(HasSubstr("Bad.yaml:2"), HasSubstr("Bad.yaml:3"), HasSubstr("uses itself")));
 }
 
+TEST_F(ModelTest, ASlipCannotMakeBuildingEndless) {
+    assets.Write("Models/Twice.yaml", "{parts: [{box: 1}, Models/Twice, Models/Twice]}");
+    const std::pair<const char*, const char*> slips[] = {
+        {"Models/Twice", "uses itself"},
+        {"{box: 1, row: [1000, 1], grid: [1000, 1, 1, 1], ring: [1000, 1]}", "too many copies"},
+        {"{parts: [{parts: [{box: 1, row: [1000, 1]}], row: [1000, 1]}], row: [1000, 1]}", "too large"},
+    };
+    for (const auto& [model, error] : slips) {
+        EXPECT_LE(MeshOf(model).Triangles().size(), 10'000U) << model;
+        EXPECT_THAT(log.TakeErrors(), testing::Contains(testing::HasSubstr(error))) << model;
+    }
+    EXPECT_LE(MeshOf("{ribbon: [[0, 0], [0, 1e9]], dash: [1, 1]}").Triangles().size(), 10'000U);
+}
+
 } // namespace
 } // namespace lapfield
