@@ -66,7 +66,7 @@ void Object::SetActive(bool active) {
 }
 
 void Object::SetParent(Object* parent, Keep keep) {
-    if (parent == parent_)
+    if (parent == parent_ || !parent_)
         return;
     const Vec3 position = Position();
     const Quat rotation = Rotation();
@@ -81,11 +81,15 @@ void Object::SetParent(Object* parent, Keep keep) {
 }
 
 void Object::SetAsFirstSibling() {
+    if (!parent_)
+        return;
     const auto place = PlaceOf(parent_->children_, this);
     std::rotate(parent_->children_.begin(), place, place + 1);
 }
 
 void Object::SetAsLastSibling() {
+    if (!parent_)
+        return;
     const auto place = PlaceOf(parent_->children_, this);
     std::rotate(place, place + 1, parent_->children_.end());
 }

@@ -81,6 +81,9 @@ TEST_F(ObjectTest, AnObjectDestroyedDuringAStepIsNotSteppedAgain) {
     first.Add<Probe>().eachFrame = [&] {
         second.Destroy();
         first.Destroy();
+        // Whoever still holds a plain pointer cannot bring it back.
+        second.SetParent(&Object::Create("shelter"), Keep::World);
+        second.SetAsLastSibling();
     };
     const Handle<Probe> probe = &second.Add<Probe>();
     TakeCalls();
