@@ -31,10 +31,15 @@ install_missing() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}" >&2
 }
 
+# configure PRESET
+configure() {
+    cmake -S "$root" --preset "$1" --log-level=WARNING >/dev/null
+}
+
 # build PRESET [TARGET...]
 build() {
     local preset=$1
     shift
-    cmake -S "$root" --preset "$preset" --log-level=WARNING >/dev/null
+    configure "$preset"
     cmake --build "$root/build/$preset" --parallel "$(nproc)" --target "${@:-all}" >&2
 }

@@ -80,7 +80,7 @@ void Play(const GameOptions& options) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     GameOptions options;
     CLI::App commandLine("Lapfield, an idle racetrack tycoon.", "lapfield");
     AddGameOptions(commandLine, options);
@@ -96,4 +96,7 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    Log::Error("{}", error.what());
+    return EXIT_FAILURE;
 }

@@ -4,13 +4,12 @@
 #include "engine/scene/Object.h"
 #include "playtest/AutoPlayer.h"
 #include "playtest/Driver.h"
+#include "playtest/ErrorWatch.h"
 #include "playtest/Milestones.h"
 #include "playtest/TempFolder.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
-
-#include <atomic>
 
 using namespace lapfield;
 
@@ -71,7 +70,7 @@ void Play(const DriverConfig& config, const Options& options) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     DriverConfig config;
     Options options;
 
@@ -86,12 +85,10 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingDirectory);
     CLI11_PARSE(commandLine, argc, argv);
 
-    std::atomic<bool> failed = false;
-    const Log::Listener watch([&failed](const Log::Line& line) { failed = failed || line.level == Log::Level::Error; });
-    try {
-        Play(config, options);
-    } catch (const std::runtime_error& error) {
-        Log::Error("{}", error.what());
-    }
-    return failed ? EXIT_FAILURE : EXIT_SUCCESS;
+    const ErrorWatch errors;
+    Play(config, options);
+    return errors.ExitCode();
+} catch (const std::exception& error) {
+    Log::Error("{}", error.what());
+    return EXIT_FAILURE;
 }

@@ -3,12 +3,11 @@
 #include "platform/SdlSystem.h"
 #include "platform/SystemClock.h"
 #include "playtest/Driver.h"
+#include "playtest/ErrorWatch.h"
 #include "playtest/Script.h"
 #include "playtest/TempFolder.h"
 
 #include <CLI/CLI.hpp>
-
-#include <atomic>
 
 using namespace lapfield;
 
@@ -50,7 +49,7 @@ void Play(const DriverConfig& config, const std::string& scriptFile) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     DriverConfig config;
     config.now = SystemClock().NowMillis() / 1000;
     std::string scriptFile;
@@ -66,12 +65,10 @@ int main(int argc, char** argv) {
     commandLine.footer(COMMANDS);
     CLI11_PARSE(commandLine, argc, argv);
 
-    std::atomic<bool> failed = false;
-    const Log::Listener watch([&failed](const Log::Line& line) { failed = failed || line.level == Log::Level::Error; });
-    try {
-        Play(config, scriptFile);
-    } catch (const std::runtime_error& error) {
-        Log::Error("{}", error.what());
-    }
-    return failed ? EXIT_FAILURE : EXIT_SUCCESS;
+    const ErrorWatch errors;
+    Play(config, scriptFile);
+    return errors.ExitCode();
+} catch (const std::exception& error) {
+    Log::Error("{}", error.what());
+    return EXIT_FAILURE;
 }

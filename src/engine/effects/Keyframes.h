@@ -53,7 +53,8 @@ bool Parse(const Data& data, Keyframes<T>& out) {
             item.Report("expected a time later than the one before");
             return false;
         }
-        if (!Parse(item, read.keys.emplace_back(*time).value))
+        read.keys.push_back({.time = *time});
+        if (!Parse(item, read.keys.back().value))
             return false;
     }
     out = std::move(read);

@@ -51,18 +51,18 @@ RoutineHandle RoutineRunner::Start(Routine routine, Lifetime owner) {
     const auto state = std::make_shared<RoutineState>(std::move(routine), std::move(owner));
     state->Resume();
     if (state->IsRunning())
-        running_.push_back(state);
+        started_.push_back(state);
     return RoutineHandle(state);
 }
 
 void RoutineRunner::Step() {
     const std::int64_t frame = Time::Frame();
     const double now = Time::Now();
-    // By index: a routine may start others.
-    for (std::size_t i = 0, count = running_.size(); i < count; ++i) {
-        RoutineState& state = *running_[i];
-        if (state.IsRunning() && state.IsDue(frame, now))
-            state.Resume();
+    running_.insert(running_.end(), started_.begin(), started_.end());
+    started_.clear();
+    for (const auto& state : running_) {
+        if (state->IsRunning() && state->IsDue(frame, now))
+            state->Resume();
     }
     std::erase_if(running_, [](const auto& state) { return !state->IsRunning(); });
 }

@@ -74,6 +74,7 @@ public:
 
 private:
     std::vector<std::shared_ptr<RoutineState>> running_;
+    std::vector<std::shared_ptr<RoutineState>> started_; ///< They join the others when the next step begins.
 };
 
 } // namespace lapfield

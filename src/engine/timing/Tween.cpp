@@ -207,15 +207,16 @@ Tween TweenRunner::Start(Lifetime owner, float seconds, std::function<void(float
     state->owner = std::move(owner);
     state->duration = seconds;
     state->apply = std::move(apply);
-    running_.push_back(state);
+    started_.push_back(state);
     return Tween(state);
 }
 
 void TweenRunner::Step() {
-    // By index: a completion may start tweens, which first advance in the next step.
-    for (std::size_t i = 0, count = running_.size(); i < count; ++i) {
-        if (TweenState& state = *running_[i]; state.IsRunning())
-            state.Advance();
+    running_.insert(running_.end(), started_.begin(), started_.end());
+    started_.clear();
+    for (const auto& state : running_) {
+        if (state->IsRunning())
+            state->Advance();
     }
     std::erase_if(running_, [](const auto& state) { return !state->IsRunning(); });
 }

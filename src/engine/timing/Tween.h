@@ -75,6 +75,7 @@ public:
 
 private:
     std::vector<std::shared_ptr<TweenState>> running_;
+    std::vector<std::shared_ptr<TweenState>> started_; ///< They join the others when the next step begins.
 };
 
 } // namespace lapfield

@@ -7,6 +7,7 @@
 #include "platform/graphics/TextureAtlas.h"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 
 namespace lapfield {
@@ -49,7 +50,7 @@ void Switch(GLenum feature, bool on) {
 
 void SetAttribute(GLuint location, GLint size, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, size, type, GL_TRUE, sizeof(Vertex), reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(location, size, type, GL_TRUE, sizeof(Vertex), std::bit_cast<const void*>(offset));
 }
 
 void Clear(Color color, GLbitfield buffers) {

@@ -34,7 +34,7 @@ bool IsFreeOrRiding(const HumanInfo& human) {
 void MoveFreeAndRidingBack(HumanMgr::HumanList& humans) {
     const auto isAbout = [](const auto& human) { return !IsFreeOrRiding(*human); };
     if (!std::ranges::is_partitioned(humans, isAbout))
-        std::ranges::stable_partition(humans, isAbout);
+        std::stable_partition(humans.begin(), humans.end(), isAbout);
 }
 
 } // namespace
