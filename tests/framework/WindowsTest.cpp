@@ -1,6 +1,5 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Input.h"
 #include "framework/ui/RowList.h"
 #include "framework/windows/BaseWindow.h"

@@ -1,4 +1,3 @@
-#include "economy/currency/CurrencyMgr.h"
 #include "economy/hud/MainWindow.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

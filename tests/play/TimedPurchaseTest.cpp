@@ -1,8 +1,5 @@
 #include "economy/facilities/SuperManagerMgr.h"
-#include "economy/facilities/UltraMgr.h"
-#include "economy/level/GradeMgr.h"
 #include "features/orders/OrderMgr.h"
-#include "features/saboteurs/SaboteurMgr.h"
 #include "support/MessageCount.h"
 #include "support/WorldTest.h"
 #include "world/input/PlayerMgr.h"

@@ -1,6 +1,7 @@
 #include "app/GameComponents.h"
 #include "engine/effects/TrailRenderer.h"
 #include "support/EngineTest.h"
+#include "support/Yaw.h"
 
 namespace lapfield {
 namespace {
@@ -45,7 +46,7 @@ TEST_F(WorldComponentsTest, ATestCarDriftsAtTheMarkersOfItsPath) {
     const auto& trail = car.Need<TrailRenderer>("Trail/left");
     Wait(1.5f);
     EXPECT_NEAR(car.Position().z, 45.0f, 0.01f);
-    EXPECT_NEAR(ToEuler(car.Need("Car").LocalRotation()).y, 40.0f, 0.01f);
+    EXPECT_NEAR(YawOf(car.Need("Car").LocalRotation()), 40.0f, 0.01f);
     EXPECT_TRUE(trail.IsEnabled());
     Wait(1.6f);
     EXPECT_EQ(car.Need("Car").LocalRotation(), NO_ROTATION);

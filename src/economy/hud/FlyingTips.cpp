@@ -7,7 +7,6 @@
 #include "framework/util/ToolMgr.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace lapfield {
 namespace {

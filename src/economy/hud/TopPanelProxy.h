@@ -19,7 +19,6 @@ public:
     void OnClose() override;
 
     /// Taps on the level text, which count only with --debug. The fifth opens the debug window.
-    [[nodiscard]] int ClickCount() const { return clickCount_; }
     void SetClickCount(int count);
 
 private:

@@ -57,7 +57,7 @@ public:
     [[nodiscard]] std::string GetUpgradeResult() const;
 
 private:
-    [[nodiscard]] bool IsLock() const { return itemState_ == RefitItemState::Lock; }
+    [[nodiscard]] bool IsLock() const { return ItemState() == RefitItemState::Lock; }
     [[nodiscard]] std::string SaveKey() const;
     [[nodiscard]] std::string SuperKey() const;
     [[nodiscard]] std::string TipKey() const;

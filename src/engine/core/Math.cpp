@@ -9,15 +9,6 @@ Quat FromEuler(Vec3 degrees) {
     return glm::angleAxis(angles.y, UP) * glm::angleAxis(angles.x, RIGHT) * glm::angleAxis(angles.z, FORWARD);
 }
 
-Vec3 ToEuler(Quat rotation) {
-    const glm::mat3 axes = glm::mat3_cast(rotation);
-    const float sinPitch = glm::clamp(-axes[2].y, -1.0f, 1.0f);
-    const float pitch = std::asin(sinPitch);
-    if (std::abs(sinPitch) > 0.99999f) // Straight up or down, where yaw and roll are the same turn.
-        return glm::degrees(Vec3(pitch, std::atan2(-axes[0].z, axes[0].x), 0.0f));
-    return glm::degrees(Vec3(pitch, std::atan2(axes[2].x, axes[2].z), std::atan2(axes[0].y, axes[1].y)));
-}
-
 Quat LookRotation(Vec3 forward, Vec3 up) {
     constexpr float TINY = 1e-12f;
     if (glm::dot(forward, forward) < TINY)

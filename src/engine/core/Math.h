@@ -20,7 +20,6 @@ inline constexpr Vec3 FORWARD{0.0f, 0.0f, 1.0f};
 
 /// Turns about z, then x, then y.
 [[nodiscard]] Quat FromEuler(Vec3 degrees);
-[[nodiscard]] Vec3 ToEuler(Quat rotation);
 
 /// Points z along `forward`. A zero direction gives no rotation.
 [[nodiscard]] Quat LookRotation(Vec3 forward, Vec3 up = UP);

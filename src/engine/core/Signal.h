@@ -24,8 +24,6 @@ public:
         std::erase_if(listeners_, [id](const Listener& listener) { return listener.id == id; });
     }
 
-    void DisconnectAll() { listeners_.clear(); }
-
     /// Calls those who listen now, in the order they connected. They may connect and disconnect meanwhile.
     void Emit(Args... args) const {
         for (const Listener& listener : std::vector(listeners_)) {

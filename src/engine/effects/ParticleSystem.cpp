@@ -95,7 +95,6 @@ void ParticleSystem::Load(Fields& fields) {
     fields.Read("facing", facing_);
     fields.Read("stretch", stretch_);
     fields.Read("space", space_);
-    fields.Read("playOnEnable", playOnEnable_);
     fields.Read("prewarm", prewarm_);
     fields.Read("inheritScale", inheritScale_);
 
@@ -104,8 +103,7 @@ void ParticleSystem::Load(Fields& fields) {
 }
 
 void ParticleSystem::OnEnabled() {
-    if (playOnEnable_)
-        Restart();
+    Restart();
 }
 
 void ParticleSystem::OnAnimate() {

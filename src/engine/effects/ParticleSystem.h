@@ -74,7 +74,6 @@ private:
     float stretch_ = 0.0f; ///< Seconds of flight added to a particle's length.
     SimulationSpace space_ = SimulationSpace::Local;
     Handle<Object> customSpace_;
-    bool playOnEnable_ = true;
     bool prewarm_ = false;
     bool inheritScale_ = false;
 

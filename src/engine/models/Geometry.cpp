@@ -1,6 +1,7 @@
 #include "engine/models/Geometry.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <numeric>
 
 namespace lapfield {

@@ -3,7 +3,6 @@
 
 #include "engine/render/Mesh.h"
 
-#include <cstdint>
 #include <span>
 
 namespace lapfield {

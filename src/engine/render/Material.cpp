@@ -13,7 +13,6 @@ std::shared_ptr<Material> Material::Load(Assets& assets, std::string_view path) 
     auto material = std::make_shared<Material>();
     Fields fields(*data);
     fields.Read("color", material->color);
-    fields.Read("tint", material->tint);
     fields.Read("blend", material->blend);
     fields.Read("lit", material->lit);
     fields.Read("sheets", material->sheets);

@@ -103,12 +103,6 @@ float Eased(Ease ease, float fraction) {
         return glm::quarticEaseIn(t);
     case Ease::InOutQuart:
         return glm::quarticEaseInOut(t);
-    case Ease::InOutSine:
-        return glm::sineEaseInOut(t);
-    case Ease::OutBack:
-        return glm::backEaseOut(t);
-    case Ease::OutBounce:
-        return glm::bounceEaseOut(t);
     }
     return t;
 }
@@ -163,10 +157,6 @@ Tween Tween::LocalMoveY(Object& object, float y, float seconds) {
 
 Tween Tween::LocalMoveZ(Object& object, float z, float seconds) {
     return TweenAxis(object, &Object::LocalPosition, &Object::SetLocalPosition, 2, z, seconds);
-}
-
-Tween Tween::AnchorMove(Object& object, Vec2 anchoredPosition, float seconds) {
-    return TweenVector(object, object.AnchoredPosition(), anchoredPosition, &Object::SetAnchoredPosition, seconds);
 }
 
 Tween Tween::AnchorMoveX(Object& object, float x, float seconds) {

@@ -20,9 +20,6 @@ enum class Ease {
     OutCubic,
     InQuart,
     InOutQuart,
-    InOutSine,
-    OutBack,
-    OutBounce,
 };
 
 /// Maps a fraction of time, from 0 to 1, to a fraction of the way.
@@ -52,7 +49,6 @@ public:
     static Tween LocalMove(Object& object, Vec3 localPosition, float seconds);
     static Tween LocalMoveY(Object& object, float y, float seconds);
     static Tween LocalMoveZ(Object& object, float z, float seconds);
-    static Tween AnchorMove(Object& object, Vec2 anchoredPosition, float seconds);
     static Tween AnchorMoveX(Object& object, float x, float seconds);
     static Tween AnchorMoveY(Object& object, float y, float seconds);
     static Tween Scale(Object& object, Vec3 localScale, float seconds);

@@ -4,7 +4,6 @@
 
 #include <SDL_image.h>
 
-#include <algorithm>
 #include <memory>
 
 namespace lapfield {

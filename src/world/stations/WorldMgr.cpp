@@ -141,7 +141,7 @@ void WorldMgr::OnChooseStation(int worldID) {
 }
 
 void WorldMgr::OnCloseStationWin() {
-    if (isMapClose_)
+    if (IsMapClose())
         return;
     SetIsMapClose(true);
     SetIsAutoClose(false);

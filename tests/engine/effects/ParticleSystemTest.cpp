@@ -43,17 +43,17 @@ using ParticleSystemTest = EngineTest;
 
 TEST_F(ParticleSystemTest, PlaysWithItsChildrenAndIsOverWithinTheTimeItNamesWithoutUsingChance) {
     Object& effect = Build(R"(
-ParticleSystem: {playOnEnable: false, duration: 0.5, bursts: {0: 3, 0.25: 2}, lifetime: 0.4}
+ParticleSystem: {duration: 0.5, bursts: {0: 3, 0.25: 2}, lifetime: 0.4}
 children:
-  tail: {ParticleSystem: {playOnEnable: false, duration: 1, rate: 10, lifetime: [1.2, 1.5]}}
+  tail: {ParticleSystem: {duration: 1, rate: 10, lifetime: [1.2, 1.5]}}
 )");
     auto& system = effect.Need<ParticleSystem>();
     auto& tail = effect.Need<ParticleSystem>("tail");
     Random::Seed(1);
     const float firstDraw = Random::Value();
     Random::Seed(1);
-    Step(5);
-    EXPECT_FALSE(system.IsPlaying());
+    Wait(0.6f);
+    EXPECT_TRUE(system.IsPlaying()) << "showing starts it";
 
     system.Play();
     Wait(0.35f);

@@ -122,7 +122,6 @@ TEST_F(ObjectTest, ANewParentKeepsEitherTheWorldOrTheLocalPlacement) {
 TEST_F(ObjectTest, EulerAnglesApplyZThenXThenYAndReadBack) {
     ExpectNear(FromEuler({48.0f, 155.0f, 0.0f}) * FORWARD, {0.2828f, -0.7431f, -0.6064f});
     ExpectNear(FromEuler({90.0f, 90.0f, 90.0f}) * RIGHT, RIGHT);
-    ExpectNear(ToEuler(FromEuler({35.0f, -120.0f, 20.0f})), {35.0f, -120.0f, 20.0f});
     ExpectNear(LookRotation({0.0f, -3.0f, 0.0f}) * FORWARD, -UP);
 }
 

@@ -1,4 +1,3 @@
-#include "services/host/MorvixManager.h"
 
 #include "engine/ui/Button.h"
 #include "framework/core/AppSettings.h"

@@ -1,6 +1,7 @@
 #include "world/paths/Spliner.h"
 
 #include "support/EngineTest.h"
+#include "support/Yaw.h"
 
 #include <gmock/gmock.h>
 
@@ -50,7 +51,7 @@ TEST_F(SplinerTest, PlacesMoversByFractionOfTheLength) {
 
     const Pose middle = path.GetPose(0.5f);
     EXPECT_NEAR(glm::distance(middle.position, Vec3(10.0f, 0.0f, 40.0f)), 10.0f, 0.02f);
-    EXPECT_NEAR(ToEuler(middle.rotation).y, 45.0f, 0.3f);
+    EXPECT_NEAR(YawOf(middle.rotation), 45.0f, 0.3f);
 
     EXPECT_EQ(path.GetPoint(-0.5f), Vec3(0.0f));
     EXPECT_EQ(path.GetPoint(1.2f), Vec3(50.0f, 0.0f, 50.0f));
