@@ -7,8 +7,8 @@
 #include "features/orders/OrderMgr.h"
 #include "framework/language/RefLanguage.h"
 #include "framework/storage/LocalAssetMgr.h"
+#include "platform/GameFolders.h"
 #include "services/ads/Admanager.h"
-#include "support/Folders.h"
 #include "support/WorldTest.h"
 
 #include <gmock/gmock.h>
@@ -146,7 +146,7 @@ TEST_F(ShippedAssetsTest, EveryTextSpriteAndChildThatTheCodeSpellsOutExists) {
         EXPECT_TRUE(name == "UI" || LocalAssetMgr::Instance().Load_UISprite("UI", name)) << name;
     });
     check({"Need(", "Need<", "BindButton(", "BindClose("},
-          [templates = ReadAll(ShippedAssets(), ".yaml")](const std::string& path) {
+          [templates = ReadAll(FindAssetFolder(), ".yaml")](const std::string& path) {
               const std::string name = path.substr(path.rfind('/') + 1);
               const bool isNamedInCode = name == "EmptyClose";
               EXPECT_TRUE(isNamedInCode || templates.find(name + ":") != std::string::npos) << path;

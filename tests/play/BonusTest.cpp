@@ -3,7 +3,7 @@
 #include "economy/level/GradeMgr.h"
 #include "engine/ui/Image.h"
 #include "features/bonuses/BonusMgr.h"
-#include "support/MessageCount.h"
+#include "support/Heard.h"
 #include "support/WorldTest.h"
 #include "world/cars/CarMgr.h"
 
@@ -50,7 +50,6 @@ protected:
     }
 
     static float TimeLeft(BonusType type) { return BonusMgr::Instance().GetBonusInfo(type)->BonusTime(); }
-    static double Diamonds() { return BigNumber(CurrencyMgr::Instance().SuperGold()).TurnToDoble(); }
     static double Exp() { return BigNumber(GradeMgr::Instance().CurExp()).TurnToDoble(); }
 };
 
@@ -132,13 +131,13 @@ TEST_F(BonusTest, OffersGoOnAfterTheHudWasClosed) {
 TEST_F(BonusTest, DoubleGoldTheBoostAndDoubleExperienceMultiplyALap) {
     Seed({{"BonusEarn", 1e9}, {"RewardPermanent", 100.0}, {"BonusExp", 100.0}, {"BonusSpeed", -1e9}});
     Start();
-    MessageCount expEffects(SendType::CreateExpEffect);
+    Heard<> expEffects(SendType::CreateExpEffect);
     const double gold = Gold();
     const double exp = Exp();
     ASSERT_TRUE(WaitUntil([&] { return Gold() > gold; }));
     EXPECT_NEAR(Gold() - gold, 180.0, 0.01);
     EXPECT_NEAR(Exp() - exp, 180.0 * 3.2, 0.01);
-    EXPECT_EQ(expEffects.count, 1);
+    EXPECT_EQ(expEffects.Count(), 1);
     EXPECT_TRUE(IsShown("PS_Gold") && IsShown("Vip") && IsShown("moreCoin(Clone)"));
 
     for (const BonusType type : {BonusType::DoubleGold, BonusType::DoubleSpeed, BonusType::Spin})

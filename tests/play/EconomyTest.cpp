@@ -1,7 +1,7 @@
 #include "economy/currency/CurrencyMgr.h"
 #include "economy/level/GradeMgr.h"
 #include "economy/upgrades/BottomDataMgr.h"
-#include "support/MessageCount.h"
+#include "support/Heard.h"
 #include "support/PlayTest.h"
 
 namespace lapfield {
@@ -12,13 +12,7 @@ constexpr const char* SPEED_BUTTON = "content/btnBottom[0]";
 /// The first lap pays some five seconds after the start; until then only the test changes the gold.
 class EconomyTest : public PlayTest {
 protected:
-    static double Gold() { return BigNumber(CurrencyMgr::Instance().CurrentGold()).TurnToDoble(); }
     static BottomDatas Upgrades(int world = 0) { return BottomDataMgr::Instance().GetDatas(world); }
-
-    static void SetGold(double gold) {
-        CurrencyMgr::Instance().MinusGold(Gold(), GoldType::Gold);
-        CurrencyMgr::Instance().AddGold(gold, GoldType::Gold);
-    }
 
     void OpenLevelReward() {
         Send::SendMsg(SendType::AddExp, BigNumber(GradeMgr::Instance().MaxExp()));
@@ -40,20 +34,20 @@ protected:
 TEST_F(EconomyTest, ABalancePaysExactlyWhatItHoldsAndAnnouncesOnlyItsOwnChanges) {
     Start();
     CurrencyMgr& currency = CurrencyMgr::Instance();
-    MessageCount goldChanges(SendType::GoldChange);
-    MessageCount diamondChanges(SendType::DiamondChange);
+    Heard<> goldChanges(SendType::GoldChange);
+    Heard<> diamondChanges(SendType::DiamondChange);
 
     currency.AddGold(0.0, GoldType::Gold);
     currency.AddGold(-5.0, GoldType::Gold);
     EXPECT_FALSE(currency.MinusGold(46.0, GoldType::Gold));
     EXPECT_FALSE(currency.MinusGold(1.0, GoldType::Diamond));
     EXPECT_EQ(Gold(), 45.0);
-    EXPECT_EQ(goldChanges.count, 0);
+    EXPECT_EQ(goldChanges.Count(), 0);
 
     EXPECT_TRUE(currency.MinusGold(45.0, GoldType::Gold));
     currency.AddGold(2500.0, GoldType::Diamond);
-    EXPECT_EQ(goldChanges.count, 1);
-    EXPECT_EQ(diamondChanges.count, 1);
+    EXPECT_EQ(goldChanges.Count(), 1);
+    EXPECT_EQ(diamondChanges.Count(), 1);
 
     Restart();
     EXPECT_EQ(Gold(), 0.0);
@@ -129,12 +123,12 @@ TEST_F(EconomyTest, UpgradesFollowTheirCurvesUpToTheirMaximum) {
 TEST_F(EconomyTest, AutomaticPlayBuysCarsFirstAndTakesOneLevelAtATime) {
     Start();
     SetGold(90 + 110);
-    MessageCount flashes(SendType::CreateAutoClickEffect);
+    Heard<> flashes(SendType::CreateAutoClickEffect);
     BottomDataMgr::Instance().AutoRunData();
     EXPECT_EQ(Upgrades().carData->DataLevel(), 1);
     EXPECT_EQ(Upgrades().speedData->DataLevel(), 1);
     EXPECT_EQ(Gold(), 0.0);
-    EXPECT_EQ(flashes.count, 2);
+    EXPECT_EQ(flashes.Count(), 2);
 
     Send::SendMsg(SendType::AddExp, BigNumber(1e6));
     GradeMgr::Instance().AutoRunData();

@@ -3,7 +3,6 @@
 #include "playtest/SampleSaves.h"
 #include "services/ads/BonusType.h"
 #include "support/Heard.h"
-#include "support/MessageCount.h"
 #include "support/Monkey.h"
 #include "support/WorldTest.h"
 #include "world/cars/CarInfo.h"
@@ -41,8 +40,8 @@ TEST_F(EnduranceTest, EightFullWorldsStillPayAfterAnHourAndHaveStoppedGrowing) {
     // The manager stops every saboteur, so he leaves before the hour is over.
     Seed({{"SUPER_MANAGER_TIME", 2400.0}, {"RewardPermanent", 1800.0}, {"New_Skin_Level_14", 1}});
     Start();
-    MessageCount saboteurs(SendType::ShowSaboteur);
-    MessageCount damages(SendType::SaboteurDestorySuccess);
+    Heard<> saboteurs(SendType::ShowSaboteur);
+    Heard<> damages(SendType::SaboteurDestorySuccess);
     PlayMinutes(32);
     const int objectsHalfway = ObjectCount();
     PlayMinutes(27);
@@ -57,8 +56,8 @@ TEST_F(EnduranceTest, EightFullWorldsStillPayAfterAnHourAndHaveStoppedGrowing) {
     for (int world = 0; world < WORLD_COUNT; ++world)
         EXPECT_GE(laps[world], 24) << "world " << world;
     EXPECT_LE(ObjectCount(), objectsHalfway * 1.05);
-    EXPECT_GT(saboteurs.count, damages.count);
-    EXPECT_GT(damages.count, 0);
+    EXPECT_GT(saboteurs.Count(), damages.Count());
+    EXPECT_GT(damages.Count(), 0);
 }
 
 } // namespace

@@ -26,12 +26,6 @@ protected:
         return **std::ranges::find(refits, refitID, [](const auto& refit) { return refit->Row().RefitID; });
     }
 
-    static void SetGold(const BigNumber& gold) {
-        CurrencyMgr& currency = CurrencyMgr::Instance();
-        currency.MinusGold(BigNumber(currency.CurrentGold()), GoldType::Gold);
-        currency.AddGold(gold, GoldType::Gold);
-    }
-
     void TapAndWait(std::string_view path) {
         Tap(path);
         Wait(0.4);

@@ -1,4 +1,3 @@
-#include "economy/hud/MainWindow.h"
 #include "engine/ui/Canvas.h"
 #include "features/bonuses/BonusMgr.h"
 #include "support/WorldTest.h"
@@ -49,9 +48,6 @@ protected:
         }
         return collected;
     }
-
-    static void CloseHud() { WindowMgr::Instance().CloseWindow<MainWindow>(); }
-    static void OpenHud() { WindowMgr::Instance().OpenWindow<MainWindow>(); }
 };
 
 TEST_F(FlyBonusTest, TheFirstBadgeIsFreeAndPaysOnce) {

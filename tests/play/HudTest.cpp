@@ -1,9 +1,9 @@
-#include "economy/hud/MainWindow.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "features/tutorial/TeachMgr.h"
 #include "framework/remote/JsonMgr.h"
-#include "support/MessageCount.h"
+#include "framework/windows/WindowMgr.h"
+#include "support/Heard.h"
 #include "support/PlayTest.h"
 
 namespace lapfield {
@@ -18,9 +18,6 @@ protected:
         Seed({{"BottomCarData0", cars - 1}, {"Teach_Index", 3}});
         Start();
     }
-
-    static void CloseHud() { WindowMgr::Instance().CloseWindow<MainWindow>(); }
-    static void OpenHud() { WindowMgr::Instance().OpenWindow<MainWindow>(); }
 };
 
 TEST_F(HudTest, ANewPlayerIsLedToTheSecondCarAndFindsItAgainAfterARestart) {
@@ -56,7 +53,7 @@ TEST_F(HudTest, AStepsDelayResumesAfterARestartAndSlidesItsButtonInOnce) {
     StartWithCars(4);
     Wait(1.5);
     Restart(3600);
-    MessageCount passed(SendType::NexTeach);
+    Heard<> passed(SendType::NexTeach);
     ASSERT_TRUE(WaitUntil([this] { return IsShown("btnWait"); }, 0.6));
     EXPECT_GT(Shown("btnWait").AnchoredPosition().x, 400.0f);
     Wait(0.7);
@@ -66,7 +63,7 @@ TEST_F(HudTest, AStepsDelayResumesAfterARestartAndSlidesItsButtonInOnce) {
     CloseHud();
     OpenHud();
     EXPECT_TRUE(IsShown("btnWait"));
-    EXPECT_EQ(passed.count, 1);
+    EXPECT_EQ(passed.Count(), 1);
 }
 
 TEST_F(HudTest, StepsThatOpenedWhileTheHudWasClosedRevealTheirButtonsWhenItOpens) {
@@ -96,13 +93,13 @@ TEST_F(HudTest, AFeatureThatIsSwitchedOnLaterStillGetsItsButton) {
 
 TEST_F(HudTest, ATouchIsForwardedOnceAndOnlyWhileTheHudIsOpen) {
     Start();
-    MessageCount presses(SendType::CtrlDown);
+    Heard<> presses(SendType::CtrlDown);
     CloseHud();
     Tap(0.5f, 0.5f);
     OpenHud();
     Tap(0.5f, 0.5f);
     Tap("content/btnBottom");
-    EXPECT_EQ(presses.count, 1);
+    EXPECT_EQ(presses.Count(), 1);
 }
 
 TEST_F(HudTest, ATipThatWasTakenBackLeavesItsNextFlightAlone) {

@@ -52,7 +52,7 @@ TEST_F(MonkeyTest, CannotBreakAFreshInstall) {
 TEST_F(MonkeyTest, CannotBreakAGameWhoseFeaturesAllArriveAtOnce) {
     Seed({{"Grade", 48}});
     SeedGold(1e10);
-    SeedNumber("SUPER_NAME", 900);
+    SeedDiamonds(900);
     config.size = {1125, 2436};
     config.language = SystemLanguage::Korean;
     LetLoose(2);
@@ -60,7 +60,7 @@ TEST_F(MonkeyTest, CannotBreakAGameWhoseFeaturesAllArriveAtOnce) {
 
 TEST_F(MonkeyTest, CannotBreakALateGame) {
     Seed(EightFullWorlds());
-    SeedNumber("SUPER_NAME", 50, 1);
+    SeedDiamonds(50, 1);
     config.size = {1536, 2048};
     LetLoose(3);
 }

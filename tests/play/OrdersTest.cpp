@@ -67,7 +67,6 @@ protected:
 
     static OrderMgr& Orders() { return OrderMgr::Instance(); }
     static std::string TaskCount(int index = 0) { return Orders().CurOrderInfo().TaskInfoList().at(index).GetDes(); }
-    static double Diamonds() { return BigNumber(CurrencyMgr::Instance().SuperGold()).TurnToDoble(); }
 };
 
 TEST_F(OrdersTest, AnOfferIsPickedDrivenAndCollected) {

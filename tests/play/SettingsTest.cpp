@@ -87,7 +87,7 @@ protected:
     std::int64_t Owned(const RefSign& day) {
         if (day.SignType == SignType::Skin)
             return StoredInt(fmt::format("New_Skin_Level_{}", day.SkinID)).value_or(0);
-        return std::llround(BigNumber(CurrencyMgr::Instance().SuperGold()).TurnToDoble());
+        return std::llround(Diamonds());
     }
 
     /// Through the tip window, and back to the HUD.

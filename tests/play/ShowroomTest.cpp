@@ -118,7 +118,7 @@ TEST_F(ShowroomPlay, TheWaitIsShortenedByPlayByTimeAwayAndByWatchedVideos) {
 TEST_F(ShowroomPlay, DiamondsBuyCarsFromTheShortListWhileTheyLast) {
     config.noAds = true;
     Seed({{"GET_NEW_SKIN_TIME", 7200.0}});
-    SeedNumber("SUPER_NAME", 599);
+    SeedDiamonds(599);
     StartWithCars(9);
     Tap(HUD_BUTTON);
     EXPECT_FALSE(IsUsable(GET_BUTTON));

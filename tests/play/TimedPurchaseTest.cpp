@@ -1,6 +1,6 @@
 #include "economy/facilities/SuperManagerMgr.h"
 #include "features/orders/OrderMgr.h"
-#include "support/MessageCount.h"
+#include "support/Heard.h"
 #include "support/WorldTest.h"
 #include "world/input/PlayerMgr.h"
 
@@ -14,8 +14,6 @@ protected:
         SeedWorld(0, {.cars = 13});
         Seed({{"Teach_Index", 20}, {"Teach_Facilities", 1}});
     }
-
-    [[nodiscard]] static double Diamonds() { return CurrencyMgr::Instance().SuperGold().TurnToDoble(); }
 
     void OpenPage(int tab) {
         Tap("btnWait");
@@ -41,7 +39,7 @@ TEST_P(OfferTest, IsFreeOnceThenCostsDiamondsAndRunsDownOnlyInPlay) {
     SetRemoteValues(R"("super_manager_enable": true, "ultra_enable": true)");
     // Too few cars for an order, whose window the manager would open over the page.
     Seed({{"BottomCarData0", 4}, {"Show_Refit", 0}, {"Show_Manager", 0}, {"Show_Ultra", 0}});
-    SeedNumber("SUPER_NAME", offer.price - 1);
+    SeedDiamonds(offer.price - 1);
     Start();
     OpenPage(offer.tab);
     EXPECT_EQ(Text("txtTip"), "Add Time 60 s");
@@ -81,16 +79,15 @@ TEST_F(TimedPurchaseTest, TheManagerPlaysTheWholeGameWithoutATap) {
     Seed({{"Grade", 10}, {"TIP_SABOTEUR", 0}, {"SUPER_MANAGER_TIME", 100.0}, {"Teach_FlyBonus", 1}});
     SeedGold(1e12);
     Start();
-    const MessageCount bought[] = {
-        MessageCount(SendType::SuperMgrClickRefit), MessageCount(SendType::SuperMgrClickData),
-        MessageCount(SendType::SuperMgrClickWait),  MessageCount(SendType::SuperMgrClickLevel),
-        MessageCount(SendType::SuperMgrClickFly),   MessageCount(SendType::HideSaboteur)};
-    const MessageCount damages(SendType::SaboteurDestorySuccess);
+    Heard<> bought[] = {Heard<>(SendType::SuperMgrClickRefit), Heard<>(SendType::SuperMgrClickData),
+                        Heard<>(SendType::SuperMgrClickWait),  Heard<>(SendType::SuperMgrClickLevel),
+                        Heard<>(SendType::SuperMgrClickFly),   Heard<>(SendType::HideSaboteur)};
+    Heard<> damages(SendType::SaboteurDestorySuccess);
     EXPECT_TRUE(WaitUntil([&] { return IsShown("autoClick(Clone)"); }, 1));
     Wait(90);
-    for (const MessageCount& message : bought)
-        EXPECT_GT(message.count, 0) << "message " << &message - bought;
-    EXPECT_EQ(damages.count, 0);
+    for (const Heard<>& message : bought)
+        EXPECT_GT(message.Count(), 0) << "message " << &message - bought;
+    EXPECT_EQ(damages.Count(), 0);
     EXPECT_FALSE(OrderMgr::Instance().IsNewOrder());
     EXPECT_TRUE(PlayerMgr::Instance().IsClickLeftSpeedUp() && PlayerMgr::Instance().IsClickRightSpeedUp());
 
@@ -102,7 +99,7 @@ TEST_F(TimedPurchaseTest, ThePageListsOnlyWhatIsSwitchedOnAndAsksTheRemotePrice)
     SetRemoteValues(R"("super_manager_enable": true, "free_fly_enbale": false, "order_enable": true,
                        "super_manager_cost": 7, "super_manager_time": 30)");
     Seed({{"FIRST_SUPER_MGR", 0}});
-    SeedNumber("SUPER_NAME", 10);
+    SeedDiamonds(10);
     Start();
     OpenPage(2);
     EXPECT_EQ(Text("managerRoot/txtDes"),

@@ -43,7 +43,7 @@ protected:
         Wait(0.3);
     }
 
-    static double Diamonds() { return std::round(BigNumber(CurrencyMgr::Instance().SuperGold()).TurnToDoble()); }
+    static double Diamonds() { return std::round(PlayTest::Diamonds()); }
 
     /// The segment whose picture the player sees straight under the pointer, or -1.
     int SegmentAtPointer() {
@@ -80,7 +80,7 @@ protected:
 
 TEST_F(WheelTest, StopsOnThePrizeItPaysFromEverySegmentToEverySegment) {
     SetPrizes({"Diamond\t150\t1", "Speed\t2\t1", "DoubleGold\t2\t1", "Gold\t1\t1", "Exp\t2\t1", "Diamond\t25\t1"});
-    SeedNumber("SUPER_NAME", 900);
+    SeedDiamonds(900);
     Start();
     OpenWheel();
 
@@ -129,7 +129,7 @@ TEST_F(WheelTest, TheFirstSpinIsFreeAndWinsGoldAndTheNextCostsDiamonds) {
 }
 
 TEST_F(WheelTest, RefusesEveryButtonWhileItTurns) {
-    SeedNumber("SUPER_NAME", 100);
+    SeedDiamonds(100);
     Start();
     OpenWheel();
     Tap("btnPay/btnDiamond");
@@ -197,7 +197,7 @@ TEST_F(WheelTest, PaysAnAdSpinThatFindsTheWheelClosedOrTaken) {
 
 TEST_F(WheelTest, TakesNothingWhenNoSegmentHasAWeight) {
     SetPrizes({"Diamond\t70\t0", "Gold\t1\t-3"});
-    SeedNumber("SUPER_NAME", 50);
+    SeedDiamonds(50);
     Start();
     OpenWheel();
     for (const char* button : {"btnPay/btnDiamond", "btnPay/btnAd"}) {
@@ -213,7 +213,7 @@ TEST_F(WheelTest, TakesNothingWhenNoSegmentHasAWeight) {
 TEST_F(WheelTest, APrizeOutlastsAnExitAndIsPaidOnce) {
     SetPrizes({"Diamond\t70\t1", "Gold\t1\t0"});
     Seed({{"FIRST_SPIN", 1}});
-    SeedNumber("SUPER_NAME", 50);
+    SeedDiamonds(50);
     Start();
     const std::tuple<const char*, double, const char*> spins[] = {
         {"btnPay/btnDiamond", TURN_TIME, "icon_Price x500"},
@@ -234,7 +234,7 @@ TEST_F(WheelTest, APrizeOutlastsAnExitAndIsPaidOnce) {
 
 TEST_F(WheelTest, StopsOnItsPrizeWithATableOfAnyLength) {
     SetPrizes({"Diamond\t10\t-5", "Diamond\t20\t1"});
-    SeedNumber("SUPER_NAME", 100);
+    SeedDiamonds(100);
     Start();
     OpenWheel();
     Tap("btnPay/btnDiamond");

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/templates/Template.h"
 #include "framework/core/Singleton.h"
+#include "platform/GameFolders.h"
 
 #include <cmath>
 
@@ -44,7 +45,7 @@ Object& EngineTest::Build(std::string_view yaml, Object* parent) {
 }
 
 void EngineTest::Start() {
-    engine.emplace(EngineConfig{.assetFolders = {assets.Path(), ShippedAssets()}}, device.AsDevice());
+    engine.emplace(EngineConfig{.assetFolders = {assets.Path(), FindAssetFolder()}}, device.AsDevice());
     RegisterGameComponents(engine->Registry());
 }
 

@@ -3,8 +3,8 @@
 
 #include "engine/Engine.h"
 #include "engine/scene/Object.h"
+#include "playtest/TempFolder.h"
 #include "support/FakeDevice.h"
-#include "support/Folders.h"
 #include "support/LogWatch.h"
 
 #include <gtest/gtest.h>

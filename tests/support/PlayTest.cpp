@@ -1,7 +1,10 @@
 #include "support/PlayTest.h"
 
+#include "economy/currency/CurrencyMgr.h"
+#include "economy/hud/MainWindow.h"
 #include "engine/core/Time.h"
 #include "engine/core/Url.h"
+#include "framework/windows/WindowMgr.h"
 #include "platform/save/SqliteSave.h"
 
 #include <nlohmann/json.hpp>
@@ -90,6 +93,28 @@ bool PlayTest::WaitUntil(const std::function<bool()>& condition, double maxSecon
 
 bool PlayTest::IsOpen(std::string_view window) {
     return std::ranges::count(Windows(), window) > 0;
+}
+
+void PlayTest::OpenHud() {
+    WindowMgr::Instance().OpenWindow<MainWindow>();
+}
+
+void PlayTest::CloseHud() {
+    WindowMgr::Instance().CloseWindow<MainWindow>();
+}
+
+double PlayTest::Gold() {
+    return BigNumber(CurrencyMgr::Instance().CurrentGold()).TurnToDoble();
+}
+
+double PlayTest::Diamonds() {
+    return BigNumber(CurrencyMgr::Instance().SuperGold()).TurnToDoble();
+}
+
+void PlayTest::SetGold(const BigNumber& gold) {
+    CurrencyMgr& currency = CurrencyMgr::Instance();
+    currency.MinusGold(BigNumber(currency.CurrentGold()), GoldType::Gold);
+    currency.AddGold(gold, GoldType::Gold);
 }
 
 std::optional<std::int64_t> PlayTest::StoredInt(std::string_view key) {

@@ -6,6 +6,7 @@
 
 #include "engine/device/EventSink.h"
 #include "engine/scene/Object.h"
+#include "framework/numbers/BigNumber.h"
 #include "playtest/Driver.h"
 #include "playtest/TempFolder.h"
 #include "support/LogWatch.h"
@@ -24,6 +25,8 @@ protected:
 
     /// Stores a big number: `mantissa` times 1000 to the power of `units`.
     void SeedNumber(const std::string& key, double mantissa, int units = 0);
+    void SeedGold(double mantissa, int units = 0) { SeedNumber("CURRENT_NAME", mantissa, units); }
+    void SeedDiamonds(double mantissa, int units = 0) { SeedNumber("SUPER_NAME", mantissa, units); }
 
     /// What the next start fetches in place of the shipped document. The first gives the members of "DefaultValues".
     void SetRemoteValues(std::string_view members);
@@ -33,6 +36,13 @@ protected:
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, double maxSeconds = 60.0);
 
     [[nodiscard]] bool IsOpen(std::string_view window);
+    static void OpenHud();
+    static void CloseHud();
+
+    /// Reading a balance this way leaves the form in which it is shown alone.
+    [[nodiscard]] static double Gold();
+    [[nodiscard]] static double Diamonds();
+    static void SetGold(const BigNumber& gold);
 
     /// Nothing for a key that is missing or of another type.
     [[nodiscard]] std::optional<std::int64_t> StoredInt(std::string_view key);

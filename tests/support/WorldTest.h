@@ -33,9 +33,6 @@ protected:
               {"WaittingCustomers" + id, levels.waiting}});
     }
 
-    void SeedGold(double gold) { SeedNumber("CURRENT_NAME", gold); }
-    [[nodiscard]] static double Gold() { return BigNumber(CurrencyMgr::Instance().CurrentGold()).TurnToDoble(); }
-
     /// Hands the player the price and buys one level.
     static void Buy(BottomDataInfo& upgrade) {
         CurrencyMgr::Instance().AddGold(upgrade.GetCost(), GoldType::Gold);
