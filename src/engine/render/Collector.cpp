@@ -28,7 +28,8 @@ float Limit(float value, float low, float high) {
 }
 
 std::uint8_t ToByte(float channel) {
-    return static_cast<std::uint8_t>(Limit(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
+    // Rounds by counting half steps: std::lround would be a library call for each channel of each corner.
+    return static_cast<std::uint8_t>((static_cast<int>(Limit(channel, 0.0f, 1.0f) * 510.0f) + 1) / 2);
 }
 
 std::array<std::uint8_t, 4> Premultiply(Color color, float groupAlpha, Blend blend) {

@@ -12,6 +12,7 @@ using testing::ElementsAre;
 
 std::vector<Vec3> PointsEvery(float step, int count) {
     std::vector<Vec3> points;
+    points.reserve(count);
     for (int i = 0; i < count; ++i)
         points.push_back(RIGHT * step * static_cast<float>(i));
     return points;
