@@ -1,10 +1,15 @@
 #include "platform/save/SqliteSave.h"
+#include "playtest/SampleSaves.h"
+#include "support/LogWatch.h"
 #include "support/Process.h"
 #include "support/SavedValues.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <csignal>
+#include <random>
 
 namespace lapfield {
 namespace {
@@ -100,6 +105,41 @@ TEST_F(LapfieldProgram, TakesClicksAfterComingBackAndLosesNothingToAKill) {
     }));
     game.reset();
     EXPECT_TRUE(SqliteSave(data.Path()).Load().contains("BottomCarData0"));
+}
+
+/// NaN for a key that holds no number as its text.
+double NumberIn(const StoredValues& save, const std::string& key) {
+    const auto found = save.find(key);
+    return found == save.end() ? NAN : ParseNumber<double>(std::get<std::string>(found->second)).value_or(NAN);
+}
+
+double GoldIn(const StoredValues& save) {
+    const auto units = save.find("UNITS_KEYCURRENT_NAME");
+    const std::int64_t power = units == save.end() ? 0 : std::get<std::int64_t>(units->second);
+    return NumberIn(save, "NUMBER_KEYCURRENT_NAME") * std::pow(1000.0, power);
+}
+
+TEST_F(LapfieldProgram, KilledWhileItEarnsLeavesASoundSaveOfItsLastSecond) {
+    const LogWatch log;
+    SqliteSave(data.Path()).Commit({.values = EightFullWorlds()});
+    std::mt19937 random(1);
+    double gold = 1e6;
+    // A busy machine may stall the game just before a kill, so only the soundness is asked of every one.
+    for (int kills = 0, freshSaves = 0; freshSaves < 3; ++kills) {
+        ASSERT_LT(kills, 20) << "the save is stale";
+        Launch();
+        ASSERT_TRUE(Eventually([&] { return GoldIn(SavedValues(data)) > gold * 1.001; })) << game->Errors();
+        OnWindow({"sleep", fmt::format("2.{}", random() % 10)});
+        const std::time_t killedAt = std::time(nullptr);
+        game->Signal(SIGKILL);
+        ASSERT_EQ(game->ExitCode(), 128 + SIGKILL) << game->Errors();
+        EXPECT_THAT(game->Errors(), testing::Not(HasSubstr("error:")));
+
+        const StoredValues save = SqliteSave(data.Path()).Load();
+        ASSERT_GT(GoldIn(save), gold);
+        gold = GoldIn(save);
+        freshSaves += static_cast<double>(killedAt) - NumberIn(save, "LAST_PLAYED_TIME") <= 1.0 ? 1 : 0;
+    }
 }
 
 TEST_F(LapfieldProgram, SaysWhyItCannotStart) {

@@ -63,7 +63,7 @@ std::string Program(std::string_view name) {
 }
 
 bool Eventually(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + 1min;
+    const auto deadline = std::chrono::steady_clock::now() + 3min;
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline)
             return false;

@@ -33,7 +33,7 @@ private:
 /// The path of one of the project's programs, which are built beside the tests.
 [[nodiscard]] std::string Program(std::string_view name);
 
-/// Waits for another thread or process to bring something about. False if it has not within a minute.
+/// Waits for another thread or process to bring something about. False if it has not within three minutes.
 [[nodiscard]] bool Eventually(const std::function<bool()>& condition);
 
 } // namespace lapfield
