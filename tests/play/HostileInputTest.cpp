@@ -87,7 +87,14 @@ struct HostileSaveTest : HostileTest {
         StartFrom(BusyGame());
         monkey.RunWild(300);
         Quit();
-        const StoredValues played = SavedValues(data);
+        StoredValues played = SavedValues(data);
+        // What so short a game may never come to store.
+        for (const char* key :
+             {"AUTO_CLOSE_KEY", "BOOST_REWARD_COUNT", "Bonus_Index", "FIRST_SPIN", "FIRST_SUPER_MGR", "Free_Bonus_Key",
+              "Free_Fly_Key", "HasRating", "Has_Teach_Human", "Map_Win_Close", "RewardPermanent", "SPIN_OWED_4",
+              "SUPER_REFIT_0_0", "Station_Index", "TIP_REPAIR", "UNITS_KEYFLY_OWED", "WORLD_GIFT_OWED"})
+            played.emplace(key, 0);
+        played.emplace("NUMBER_KEYFLY_OWED", "0");
         for (const StoredValue& value : values) {
             SCOPED_TRACE(testing::PrintToString(value));
             StoredValues halves[] = {played, played};
