@@ -1,9 +1,9 @@
 // Saves, remote documents and assets that are as wrong as they can be. Errors may be logged; the game must go on.
 #include "framework/windows/WindowMgr.h"
+#include "platform/GameFolders.h"
 #include "platform/save/SqliteSave.h"
 #include "playtest/SampleSaves.h"
-#include "support/Folders.h"
-#include "support/MessageCount.h"
+#include "support/Heard.h"
 #include "support/Monkey.h"
 #include "support/SavedValues.h"
 #include "support/WorldTest.h"
@@ -23,9 +23,9 @@ namespace fs = std::filesystem;
 /// Sorted paths from the asset folder, of the files in and below one of its folders.
 std::set<std::string> ShippedFiles(const std::string& folder) {
     std::set<std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(fs::path(ShippedAssets()) / folder)) {
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(FindAssetFolder()) / folder)) {
         if (entry.is_regular_file())
-            files.insert(entry.path().lexically_relative(ShippedAssets()));
+            files.insert(entry.path().lexically_relative(FindAssetFolder()));
     }
     return files;
 }
@@ -103,8 +103,8 @@ struct HostileSaveTest : HostileTest {
             for (const StoredValues& save : halves) {
                 StartFrom(save);
                 EXPECT_THAT(log.TakeErrors(), testing::Contains(testing::HasSubstr("stored")));
-                const MessageCount laps(SendType::AddEarn);
-                EXPECT_TRUE(WaitUntil([&laps] { return laps.count > 0; }, 120));
+                Heard<> laps(SendType::AddEarn);
+                EXPECT_TRUE(WaitUntil([&laps] { return laps.Count() > 0; }, 120));
                 ExpectPlayable();
             }
         }
@@ -186,7 +186,7 @@ void PrintTo(const Share& share, std::ostream* out) {
 class BrokenAssetTest : public HostileTest, public testing::WithParamInterface<Share> {
 protected:
     BrokenAssetTest() {
-        fs::copy(ShippedAssets(), copy_.Path(), fs::copy_options::recursive);
+        fs::copy(FindAssetFolder(), copy_.Path(), fs::copy_options::recursive);
         config.assetFolder = copy_.Path();
     }
 
