@@ -5,7 +5,15 @@
 #include "engine/scene/Scene.h"
 #include "framework/core/AppOptions.h"
 
+#include <stdexcept>
+
 namespace lapfield {
+namespace {
+
+/// Sound scenes begin to load within the first two steps.
+constexpr int MAX_STEPS_UNLAUNCHED = 10;
+
+} // namespace
 
 Game::Game(const GameConfig& config, const Device& device) : engine_(config.engine, device) {
     AppOptions::Instance().remoteConfigUrl = config.remoteConfigUrl;
@@ -16,6 +24,12 @@ Game::Game(const GameConfig& config, const Device& device) : engine_(config.engi
 
 Game::~Game() {
     Singletons::TearDown();
+}
+
+void Game::Step() {
+    engine_.Step();
+    if (GameStateMgr::Instance().CurState() == GameState::None && ++stepsUnlaunched_ >= MAX_STEPS_UNLAUNCHED)
+        throw std::runtime_error("The game cannot start: Scenes/Boot.yaml or Scenes/Main.yaml is missing or damaged.");
 }
 
 bool Game::IsPlaying() const {

@@ -21,7 +21,9 @@ public:
     Game& operator=(const Game&) = delete;
 
     [[nodiscard]] Engine& GetEngine() { return engine_; }
-    void Step() { engine_.Step(); }
+
+    /// Throws a runtime_error, in words for the player, once it is plain that the scenes will never start the game.
+    void Step();
 
     /// Loading is over and the main state was entered.
     [[nodiscard]] bool IsPlaying() const;
@@ -33,6 +35,7 @@ public:
 
 private:
     Engine engine_;
+    int stepsUnlaunched_ = 0;
     bool isAway_ = false;
 };
 

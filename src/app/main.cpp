@@ -11,13 +11,13 @@
 #include "platform/HouseAds.h"
 #include "platform/SdlAudio.h"
 #include "platform/SdlSystem.h"
-#include "platform/StartupError.h"
 #include "platform/SystemClock.h"
 #include "platform/save/SqliteSave.h"
 
 #include <CLI/CLI.hpp>
 
 #include <random>
+#include <stdexcept>
 
 using namespace lapfield;
 
@@ -88,7 +88,7 @@ int main(int argc, char** argv) try {
 
     try {
         Play(options);
-    } catch (const StartupError& error) {
+    } catch (const std::runtime_error& error) {
         Log::Error("{}", error.what());
         // Whoever gave options has a terminal, or is a script that a message box would hold up.
         if (argc == 1)

@@ -96,6 +96,17 @@ TEST_F(PlaytestScript, AFailedCommandIsLoggedAndTheScriptGoesOn) {
     EXPECT_EQ(clicks, "");
 }
 
+TEST_F(PlaytestScript, ABrokenSceneEndsTheStartAndSaysWhy) {
+    for (const std::string file : {"Scenes/Main.yaml", "Scenes/Boot.yaml"}) {
+        for (const char* content : {"children: [{", "children: {}"}) {
+            assets.Write(file, content);
+            EXPECT_THAT([this] { Start(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(file)));
+            Crash();
+            std::ignore = log.TakeErrors();
+        }
+    }
+}
+
 TEST(PlaytestProgram, TheSameSeedTimeAndScriptGiveTheSameGame) {
     const auto play = [] {
         const TempFolder data;
