@@ -53,7 +53,7 @@ GameWindow::GameWindow(std::optional<glm::ivec2> size)
     if (!renderer_)
         throw StartupError("Lapfield cannot draw on this machine; the log says why.");
     settled_ = SizeOf(window_.Native());
-    shape_ = size.value_or(settled_);
+    shape_ = window_.ChosenSize();
     const glm::ivec2 least = glm::ceil(Vec2(shape_) * MIN_SIDE / static_cast<float>(glm::min(shape_.x, shape_.y)));
     SDL_SetWindowMinimumSize(window_.Native(), least.x, least.y);
     SDL_GL_SetSwapInterval(1);

@@ -13,10 +13,19 @@ namespace {
 
 constexpr glm::vec2 PHONE_SIZE{750.0f, 1334.0f};
 constexpr float DISPLAY_SHARE = 0.92f;
+constexpr float WIDEST_ASPECT = 0.75f;
 
 glm::ivec2 FitDisplay() {
     const glm::vec2 room = GlWindow::RoomOnDisplay(0) / PHONE_SIZE;
     return glm::round(PHONE_SIZE * glm::min(room.x, room.y));
+}
+
+/// The canvas is as wide on every screen, so on one wider than a tablet's the dialogs' buttons would be out of reach.
+glm::ivec2 Playable(glm::vec2 size) {
+    size.x = glm::min(size.x, size.y * WIDEST_ASPECT);
+    // A size that was asked for may use the whole display.
+    const glm::vec2 room = GlWindow::RoomOnDisplay(0) / DISPLAY_SHARE / size;
+    return glm::max(glm::round(size * glm::min(glm::min(room.x, room.y), 1.0f)), 1.0f);
 }
 
 /// Left to itself, SDL settles for a driver that shows nothing.
@@ -64,10 +73,10 @@ GlWindow::GlWindow(std::optional<glm::ivec2> size, bool offscreen)
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
-    const glm::ivec2 chosen = size ? *size : FitDisplay();
+    chosenSize_ = size ? Playable(*size) : FitDisplay();
     const Uint32 style = offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    window_.reset(SDL_CreateWindow("Lapfield", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, chosen.x, chosen.y,
-                                   SDL_WINDOW_OPENGL | style));
+    window_.reset(SDL_CreateWindow("Lapfield", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, chosenSize_.x,
+                                   chosenSize_.y, SDL_WINDOW_OPENGL | style));
     if (window_)
         context_.reset(SDL_GL_CreateContext(window_.get()));
     if (!context_) {

@@ -18,7 +18,8 @@ public:
     /// For drawing into the renderer's own buffers; needs no display.
     [[nodiscard]] static GlWindow Offscreen();
 
-    /// Without a size, it has a phone's shape and is as large as the display allows.
+    /// Without a size, it has a phone's shape and is as large as the display allows. A given size is narrowed to a
+    /// tablet's shape if it is wider, and shrunk if the display is smaller.
     [[nodiscard]] static GlWindow OnDisplay(std::optional<glm::ivec2> size);
 
     /// The largest size that a window can have on a display with its title bar still in sight.
@@ -26,10 +27,14 @@ public:
 
     [[nodiscard]] SDL_Window* Native() const { return window_.get(); }
 
+    /// The size that it was opened with, whatever the window manager made of it.
+    [[nodiscard]] glm::ivec2 ChosenSize() const { return chosenSize_; }
+
 private:
     GlWindow(std::optional<glm::ivec2> size, bool offscreen);
 
     SdlSubsystem video_;
+    glm::ivec2 chosenSize_{};
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<void, void (*)(void*)> context_;
 };

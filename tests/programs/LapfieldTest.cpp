@@ -30,9 +30,10 @@ protected:
         server_.ExitCode();
     }
 
-    void Launch(std::vector<std::string> environment = {}) {
+    void Launch(std::vector<std::string> environment = {}, const std::vector<std::string>& options = {}) {
         environment.insert(environment.begin(), {"--unset=WAYLAND_DISPLAY", display, "SDL_AUDIODRIVER=none"});
         environment.insert(environment.end(), {Program("lapfield"), "--data-dir", data.Path(), "--language", "en"});
+        environment.insert(environment.end(), options.begin(), options.end());
         game.emplace(std::move(environment));
     }
 
@@ -72,6 +73,12 @@ TEST_F(LapfieldProgram, PlaysInAWindowThatKeepsItsAspectAndSavesOnASignal) {
     EXPECT_EQ(game->ExitCode(), 0) << game->Errors();
     EXPECT_TRUE(SavedValues(data).contains("QUIT_GAME_RECORD"));
     EXPECT_THAT(game->Errors(), testing::Not(HasSubstr("error:")));
+}
+
+TEST_F(LapfieldProgram, AWideSizeBeyondTheDisplayGivesAPortraitWindowThatFits) {
+    Launch({}, {"--size", "1920x1080"});
+    ASSERT_TRUE(EventuallySaved("OpenTimeKey")) << game->Errors();
+    EXPECT_TRUE(EventuallySized("450x600"));
 }
 
 TEST_F(LapfieldProgram, RestsWhileHiddenAndKeepsTheTimeItWasLeftAt) {
