@@ -88,8 +88,10 @@ BigNumber::BigNumber(std::string key, double defaultValue) : key_(std::move(key)
         return;
     }
     const std::string text = LocalSave::GetString(NUMBER_KEY + key_, fmt::format("{}", number_));
-    if (const std::optional<double> stored = ParseNumber<double>(text); stored >= 0.0)
-        number_ = *stored;
+    const std::optional<double> amount = ParseNumber<double>(text);
+    const bool isAmount = amount >= 0.0;
+    if (isAmount)
+        number_ = *amount;
     else
         Log::Error("The stored {}{} is no amount: \"{}\"", NUMBER_KEY, key_, text);
 
@@ -97,6 +99,9 @@ BigNumber::BigNumber(std::string key, double defaultValue) : key_(std::move(key)
         units_ = stored;
     else
         Log::Error("The stored {}{} is no unit count: {}", UNITS_KEY, key_, stored);
+
+    if (!isAmount)
+        Save();
 }
 
 BigNumber::BigNumber(BigNumber&& other) noexcept

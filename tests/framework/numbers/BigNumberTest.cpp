@@ -139,6 +139,7 @@ TEST_F(BigNumberTest, WhatIsStoredAndMakesNoSenseIsLoggedAndReplaced) {
         LocalSave::SetString("NUMBER_KEYGold", text);
         EXPECT_EQ(BigNumber("Gold", 45).ToRoundString(), "45") << text;
         EXPECT_EQ(log.TakeErrors().size(), 1U) << text;
+        EXPECT_EQ(LocalSave::GetString("NUMBER_KEYGold", ""), "45") << text;
     }
     for (const int units : {-1, std::numeric_limits<int>::max()}) {
         LocalSave::SetInt("UNITS_KEYExp", units);
