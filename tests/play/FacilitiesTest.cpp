@@ -69,7 +69,7 @@ TEST_F(FacilitiesTest, ATapOnTheStationShowsItsUpgradesWhichFollowTheGold) {
     Seed({{"WaittingQueue0", 20}});
     Start();
     Wait(3);
-    TapAndWait("SceneItemView(Clone)/Station");
+    TapAndWait("Station");
     EXPECT_TRUE(IsShown("singleBG") && !IsShown("mulBG") && !IsShown("refitRoot"));
     EXPECT_EQ(Text("wait/btnUpgrade/txtCost[1]"), "Max");
 
