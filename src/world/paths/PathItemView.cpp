@@ -19,6 +19,7 @@ std::vector<Splining::Spliner*> ReadPaths(Fields& fields, std::string_view key) 
     std::vector<Object*> objects;
     fields.Read(key, objects);
     std::vector<Splining::Spliner*> paths;
+    paths.reserve(objects.size());
     for (const Object* object : objects)
         paths.push_back(object ? object->Get<Splining::Spliner>() : nullptr);
     return paths;
