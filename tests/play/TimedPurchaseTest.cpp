@@ -31,6 +31,10 @@ struct Offer {
     int price;
 };
 
+void PrintTo(const Offer& offer, std::ostream* out) {
+    *out << offer.name;
+}
+
 class OfferTest : public TimedPurchaseTest, public testing::WithParamInterface<Offer> {};
 
 TEST_P(OfferTest, IsFreeOnceThenCostsDiamondsAndRunsDownOnlyInPlay) {
@@ -71,8 +75,7 @@ TEST_P(OfferTest, IsFreeOnceThenCostsDiamondsAndRunsDownOnlyInPlay) {
 INSTANTIATE_TEST_SUITE_P(Facilities, OfferTest,
                          testing::Values(Offer{"manager", 2, "imgTimeBG/txtTime", "SUPER_MANAGER_TIME",
                                                "FIRST_SUPER_MGR", 100},
-                                         Offer{"ultra", 3, "imgTime/txtTime", "ULTRA_TIME", "FIRST_ULTRA", 200}),
-                         [](const auto& each) { return each.param.name; });
+                                         Offer{"ultra", 3, "imgTime/txtTime", "ULTRA_TIME", "FIRST_ULTRA", 200}));
 
 TEST_F(TimedPurchaseTest, TheManagerPlaysTheWholeGameWithoutATap) {
     SetRemoteValues(R"("super_manager_enable": true, "saboteur_enable": true, "saboteur_frequency": 10)");
