@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <locale>
+
 namespace lapfield {
 namespace {
 
@@ -132,6 +134,25 @@ TEST_F(BigNumberTest, ABoundNumberWritesThroughAndItsCopiesDoNot) {
     EXPECT_TRUE(gold.IsBiggerAndNotEquals(0.0));
     Restart();
     EXPECT_EQ(BigNumber("Gold", 0).TurnToDoble(), 1500);
+}
+
+TEST_F(BigNumberTest, TheStoredMantissaReadsTheSameWhateverTheDevicesNumberFormat) {
+    struct CommaDecimals : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+        char do_thousands_sep() const override { return '.'; }
+        std::string do_grouping() const override { return "\3"; }
+    };
+    struct GlobalLocale {
+        explicit GlobalLocale(const std::locale& locale) : previous(std::locale::global(locale)) {}
+        ~GlobalLocale() { std::locale::global(previous); }
+        std::locale previous;
+    } localFormat(std::locale(std::locale::classic(), new CommaDecimals));
+
+    BigNumber("Gold", 0).SetNumber(1234.5, 1);
+    EXPECT_EQ(LocalSave::GetString("NUMBER_KEYGold"), "1.2345");
+    Restart();
+    EXPECT_EQ(BigNumber("Gold", 0).TurnToDoble(), 1'234'500);
+    EXPECT_TRUE(log.TakeErrors().empty());
 }
 
 TEST_F(BigNumberTest, WhatIsStoredAndMakesNoSenseIsLoggedAndReplaced) {

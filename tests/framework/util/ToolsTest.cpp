@@ -51,6 +51,19 @@ TEST_F(ToolsTest, PowersAndCurves) {
     EXPECT_EQ(curve[9], Vec3(10, 0, 0));
 }
 
+TEST_F(ToolsTest, ColoursAreRedGreenBlueAndAnAlphaThatDefaultsToOpaque) {
+    const std::pair<const char*, Color> cases[] = {
+        {"FFAB00FF", Color{1.0f, 171.0f / 255.0f, 0.0f, 1.0f}},
+        {"00000033", Color{0.0f, 0.0f, 0.0f, 0.2f}},
+        {"000000", Color{0.0f, 0.0f, 0.0f, 1.0f}},
+        {"#FFAB00", Color()},
+        {"GG0000", Color()},
+    };
+    for (const auto& [hex, colour] : cases)
+        EXPECT_EQ(ToolMgr::HexToColor(hex), colour) << hex;
+    EXPECT_EQ(log.TakeErrors().size(), 2U);
+}
+
 TEST_F(ToolsTest, AMissingSpriteIsLoggedAndClearsTheImage) {
     auto& image = Build("{size: 10, Image: {}}").Need<Image>();
     ToolMgr::SetSprite(image, "btnClose", "UI", true);
