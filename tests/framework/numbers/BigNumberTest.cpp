@@ -55,6 +55,9 @@ TEST_F(BigNumberTest, ArithmeticEndsBalanced) {
         {"divide by zero", Big(1, 3).Divide(0.0), 0, 0},
         {"not a number", Big(1, 3) * std::nan(""), 0, 0},
         {"infinite", BigNumber(INFINITE), 179.769313486, 102},
+        {"add infinity", Big(2, 2).Add(INFINITE), 179.769313486, 102},
+        {"times infinity", Big(5, 1) * INFINITE, 179.769313486, 103},
+        {"pay infinity", Big(5, 1) - INFINITE, 0, 0},
     };
     for (const auto& each : cases) {
         EXPECT_NEAR(each.result.Number(), each.number, each.number * 1e-8) << each.what;
