@@ -3,6 +3,7 @@
 #include "app/GameStateMgr.h"
 #include "app/RefDataMgr.h"
 #include "economy/currency/CurrencyMgr.h"
+#include "economy/currency/ScoreMgr.h"
 #include "economy/facilities/FacilityMgr.h"
 #include "economy/facilities/SuperManagerMgr.h"
 #include "economy/facilities/UltraMgr.h"
@@ -43,6 +44,7 @@
 #include "world/paths/PathMgr.h"
 #include "world/roads/RoadMgr.h"
 #include "world/roads/RoadViews.h"
+#include "world/scene/AutoMgr.h"
 #include "world/scene/BattleMgr.h"
 #include "world/scene/PlaneView.h"
 #include "world/scene/SceneViews.h"
@@ -75,6 +77,8 @@ void Launch::OnFrame() {
     TrafficLightMgr::Instance().Update();
     TeachMgr::Instance().Update();
     SkinMgr::Instance().Update();
+    WaitingMgr::Instance().Update();
+    AutoMgr::Instance().Update();
     SaboteurMgr::Instance().Update();
     OrderMgr::Instance().Update();
     SuperManagerMgr::Instance().Update();
@@ -106,6 +110,7 @@ void Launch::InitLogic() {
     WaitingMgr::Instance().Init();
     BonusMgr::Instance().Init();
     CurrencyMgr::Instance().Init();
+    ScoreMgr::Instance().Init();
     RoadMgr::Instance().Init();
     RefitMgr::Instance().Init();
     PathMgr::Instance().Init();

@@ -42,6 +42,9 @@ public:
     /// The super manager's step: buys what it can in the world on screen.
     void AutoRunData();
 
+    /// Each frame of play. The upgrades change only when they are bought, so there is nothing to step.
+    void Update() {}
+
 private:
     template <class Kind>
     WaitingInfo* Create(int worldID);
