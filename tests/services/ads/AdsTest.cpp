@@ -215,5 +215,22 @@ children:
     EXPECT_EQ(look(), "btnCollectLock");
 }
 
+TEST(BonusDesTest, JoinsTheKeyTheReasonsLabelAndTheEnding) {
+    const struct {
+        std::string_view key;
+        BonusType bonusType;
+        std::string_view endDes;
+        std::string_view expected;
+    } cases[]{
+        {"bonus_click_", BonusType::DoubleGold, "", "bonus_click_gold"},
+        {"ad_reward_", BonusType::Boost, "success", "ad_reward_boost_success"},
+        {"ad_show_", BonusType::CollectOrderReward, "", "ad_show_collect_order_reward"},
+        {"ad_show_", BonusType::SuperUpgrade, "", "ad_show_super_upgrade"},
+        {"ad_show_", static_cast<BonusType>(16), "", "ad_show_"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GetBonusDes(c.key, c.bonusType, c.endDes), c.expected);
+}
+
 } // namespace
 } // namespace lapfield
