@@ -2,6 +2,7 @@
 #include "framework/analytics/AttributionMgr.h"
 #include "framework/analytics/GameAnalytics.h"
 #include "framework/sound/SettingsMgr.h"
+#include "framework/storage/LocalAssetMgr.h"
 #include "framework/storage/LocalSave.h"
 #include "framework/util/ToolMgr.h"
 #include "support/EngineTest.h"
@@ -71,6 +72,20 @@ TEST_F(ToolsTest, AMissingSpriteIsLoggedAndClearsTheImage) {
     ToolMgr::SetSprite(image, "nothing");
     EXPECT_EQ(image.GetSprite(), nullptr);
     EXPECT_THAT(log.TakeErrors(), testing::Contains("setsprite is nullUI/nothing"));
+}
+
+TEST_F(ToolsTest, EachLoaderNamesTheAssetThatIsMissing) {
+    const LocalAssetMgr& loader = LocalAssetMgr::Instance();
+    EXPECT_EQ(loader.Load_UISprite("UI", "btnGone"), nullptr);
+    EXPECT_EQ(loader.Load_Material("Chrome"), nullptr);
+    EXPECT_EQ(loader.Load_Music("Horn"), std::nullopt);
+    EXPECT_EQ(loader.Load_Template("Env/Tower"), nullptr);
+    EXPECT_EQ(loader.Load_UITemplate("Frame"), nullptr);
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre("Load_UISprite: sprite = Atlas/UI/btnGone, failed!",
+                            "Failed Load_Material from Materials/Chrome", "Failed Load_Music from Sound/Horn",
+                            "Failed Load_Template from Templates/Env/Tower",
+                            "Failed Load_UITemplate from ui/Templates/Frame"));
 }
 
 TEST_F(ToolsTest, OnlyAOneIsATrueFlagAndAnEnumerationKeysByName) {
