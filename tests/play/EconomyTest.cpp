@@ -186,6 +186,22 @@ TEST_F(EconomyTest, AnAdPaysTheRewardItWasWatchedForThoughTheWindowWasRefilled) 
     EXPECT_EQ(Text("Win_CollectWindow/Root/BG/txtTitle"), "Welcome Back");
 }
 
+TEST_F(EconomyTest, OnlyClosingALevelUpOffersAnInterstitial) {
+    Seed({{"RateCountKey", 1}});
+    Start();
+    Away(600);
+    Wait(121); // The interstitials' pacing, which the return restarted.
+    ASSERT_TRUE(IsOpen("CollectWindow"));
+    Tap("Win_CollectWindow/Root/btnClose");
+    EXPECT_TRUE(Events("Impression_inter").empty());
+
+    Wait(1);
+    OpenLevelReward();
+    Tap("Win_CollectWindow/Root/btnClose");
+    EXPECT_EQ(Events("Impression_inter").size(), 2u) << "one for each service";
+    EXPECT_EQ(GradeMgr::Instance().CurGrade(), 2);
+}
+
 TEST_F(EconomyTest, AbsurdStoredLevelsAreHeldWithinBounds) {
     for (const auto& [stored, upgradeLevel, grade] : {std::tuple(-7, 0, 1), std::tuple(2'147'483'647, 1000, 4000)}) {
         Seed({{"BottomPriceData0", stored}, {"Grade", stored}});
