@@ -1,10 +1,14 @@
-// Whatever the game asks its assets for is there: windows, children, templates, sprites and translations.
+// Whatever the game asks its assets for is there: windows, children, templates, sprites, translations and the
+// tutorial's steps.
+#include "economy/facilities/RefFacility.h"
 #include "economy/refits/RefitMgr.h"
 #include "economy/refits/UnlockWindow.h"
 #include "economy/upgrades/SuperUpgradeWindow.h"
 #include "features/bonuses/BonusMgr.h"
 #include "features/flying/FlyConfirmWindow.h"
 #include "features/orders/OrderMgr.h"
+#include "features/tutorial/RefTeach.h"
+#include "features/tutorial/TeachMgr.h"
 #include "framework/language/RefLanguage.h"
 #include "framework/storage/LocalAssetMgr.h"
 #include "platform/GameFolders.h"
@@ -151,6 +155,33 @@ TEST_F(ShippedAssetsTest, EveryTextSpriteAndChildThatTheCodeSpellsOutExists) {
               const bool isNamedInCode = name == "EmptyClose";
               EXPECT_TRUE(isNamedInCode || templates.find(name + ":") != std::string::npos) << path;
           });
+}
+
+/// The scenarios play a fixed tutorial; this one loads the shipped steps.
+class ShippedTutorialTest : public PlayTest {
+protected:
+    ShippedTutorialTest() { std::filesystem::remove(std::filesystem::path(assets.Path()) / "refdata/teach.tsv"); }
+};
+
+TEST_F(ShippedTutorialTest, EveryStepIsThereOnceAndEveryStepThatRevealsSomethingIsAnnounced) {
+    Start();
+    std::set<int> steps;
+    std::set<std::string> doneKeys;
+    for (const RefTeach& row : RefTeach::Rows()) {
+        steps.insert(row.TeachIndex);
+        doneKeys.insert(row.Des);
+    }
+    ASSERT_EQ(steps, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
+    EXPECT_EQ(doneKeys.size(), RefTeach::Rows().size());
+    EXPECT_FALSE(doneKeys.contains(""));
+    for (const RefFacility& page : RefFacility::Rows())
+        EXPECT_TRUE(steps.contains(page.TeachIndex)) << page.Des;
+
+    // These hands and buttons come in on the step's CanShowTeach, which a step without a delay never sends.
+    for (const int step : {TeachMgr::TEACH_CAR, TeachMgr::TEACH_BOTTOM, TeachMgr::TEACH_FABRIC, TeachMgr::TEACH_SKIN,
+                           TeachMgr::TEACH_REFIT, TeachMgr::TEACH_WORLD, TeachMgr::TEACH_SPIN, TeachMgr::TEACH_ORDER,
+                           TeachMgr::TEACH_MANAGER, TeachMgr::TEACH_ULTRA})
+        EXPECT_GT(RefTeach::GetRef(step)->Time, 0.0f) << "step " << step;
 }
 
 } // namespace
