@@ -33,8 +33,13 @@ void SetPalettesDownTo(const Object& object, PaletteScope& scope) {
 } // namespace
 
 void MeshRenderer::Draw(Painter& painter) {
-    if (const Mesh* mesh = GetMesh(); mesh && !mesh->Triangles().empty())
-        painter.DrawMesh(*mesh, material_ ? *material_ : PLAIN);
+    if (const Mesh* mesh = GetMesh(); mesh && !mesh->Triangles().empty()) {
+        const Material& material = material_ ? *material_ : PLAIN;
+        if (isBackdrop_)
+            painter.FillBackdrop(*mesh, material);
+        else
+            painter.DrawMesh(*mesh, material);
+    }
     if (seeThrough_ && !seeThrough_->Triangles().empty())
         painter.DrawMesh(*seeThrough_, material_ && material_->blend != Blend::Opaque ? *material_ : SEE_THROUGH);
 }
@@ -67,6 +72,7 @@ void MeshRenderer::Load(Fields& fields) {
     source_ = fields.Take("model");
     palette_ = fields.Take("palette");
     fields.Read("material", material_);
+    fields.Read("backdrop", isBackdrop_);
     if (bool inWorld = false; fields.Read("inWorld", inWorld) && inWorld)
         fromModel_ = glm::inverse(Owner().WorldMatrix());
     fields.Read("seenFrom", viewpoints_);

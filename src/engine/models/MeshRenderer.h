@@ -41,6 +41,7 @@ private:
     const Mesh* mesh_ = nullptr;
     const Mesh* seeThrough_ = nullptr;
     Material* material_ = nullptr;
+    bool isBackdrop_ = false; ///< See Painter::FillBackdrop.
 };
 
 } // namespace lapfield

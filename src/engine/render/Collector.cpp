@@ -156,6 +156,21 @@ void Collector::DrawMesh(const Mesh& mesh, const Material& material) {
              TransformPoint(Matrix(), (mesh.Min() + mesh.Max()) * 0.5f));
 }
 
+void Collector::FillBackdrop(const Mesh& mesh, const Material& material) {
+    if (glm::determinant(Matrix()) == 0.0f)
+        return;
+    const Shader shader(material, viewpoint_->light, glm::inverse(Matrix()), Alpha());
+    const Triangle& triangle = mesh.Triangles().front();
+    const auto bytes = shader.Shade(triangle.corners[0], shader.LightOn(triangle.normal));
+    // The scene is cleared opaque and without glow: a faded or glowing backdrop must be drawn.
+    if (!shader.IsSolid() || bytes[3] != 0) {
+        DrawMesh(mesh, material);
+        return;
+    }
+    backdrop_ = Color{static_cast<float>(bytes[0]) / 255.0f, static_cast<float>(bytes[1]) / 255.0f,
+                      static_cast<float>(bytes[2]) / 255.0f};
+}
+
 void Collector::DrawQuad(Vec3 centre, Vec3 right, Vec3 up, Color color, const Brush& brush) {
     const std::optional<Rect> uv = Picture(brush, 2.0f * PixelLength(centre, right));
     if (!uv)

@@ -39,12 +39,16 @@ public:
     void MoveTo(const DrawContext& context, const Viewpoint& viewpoint);
     void Finish();
 
+    /// The lit colour of the last backdrop drawn, if any: the scene is cleared to it.
+    [[nodiscard]] std::optional<Color> Backdrop() const { return backdrop_; }
+
     [[nodiscard]] const Mat4& Matrix() const override { return context_->matrix; }
     [[nodiscard]] float Alpha() const override { return context_->alpha; }
     [[nodiscard]] Vec3 CameraRight() const override { return viewpoint_->rotation * RIGHT; }
     [[nodiscard]] Vec3 CameraUp() const override { return viewpoint_->rotation * UP; }
     [[nodiscard]] Vec3 CameraForward() const override { return viewpoint_->rotation * FORWARD; }
     void DrawMesh(const Mesh& mesh, const Material& material) override;
+    void FillBackdrop(const Mesh& mesh, const Material& material) override;
     void DrawQuad(Vec3 centre, Vec3 right, Vec3 up, Color color, const Brush& brush) override;
     void DrawStrip(std::span<const StripPoint> points, const Brush& brush) override;
     void DrawShape(std::span<const ShapeCorner> corners, Color color, bool textured) override;
@@ -85,6 +89,7 @@ private:
     std::vector<Vertex>& vertices_;
     std::size_t pieceStart_ = 0;
     std::vector<Piece> pieces_;
+    std::optional<Color> backdrop_;
 };
 
 } // namespace lapfield

@@ -134,7 +134,7 @@ void DrawList::Build(Atlas& atlas) {
 
     const Camera* camera = walk.SceneCamera();
     const GlowEffect* effect = camera ? Live<GlowEffect>(camera->Owner()) : nullptr;
-    background = camera ? camera->background : NO_SCENE_BACKGROUND;
+    background = collector.Backdrop().value_or(camera ? camera->background : NO_SCENE_BACKGROUND);
     glow = effect ? effect->intensity : 0.0f;
 }
 

@@ -51,6 +51,10 @@ public:
     /// In the object's space.
     virtual void DrawMesh(const Mesh& mesh, const Material& material) = 0;
 
+    /// A flat mesh that lies under everything else and reaches past every edge of the view. A painter that can
+    /// clears the scene to its lit colour instead, which costs the rasteriser nothing.
+    virtual void FillBackdrop(const Mesh& mesh, const Material& material) { DrawMesh(mesh, material); }
+
     /// In world space. `right` and `up` reach from the centre to the middle of an edge.
     virtual void DrawQuad(Vec3 centre, Vec3 right, Vec3 up, Color color, const Brush& brush) = 0;
     virtual void DrawStrip(std::span<const StripPoint> points, const Brush& brush) = 0;

@@ -78,6 +78,26 @@ children:
     EXPECT_THAT(Draw(), ElementsAre(1, 3));
 }
 
+TEST_F(DrawListTest, ClearsToABackdropInsteadOfDrawingItUnlessItGlows) {
+    Object& root = Build(R"(
+children:
+  camera: {Camera: {background: "0000FF"}, Lighting: {sun: "000000", ambient: "030500"}}
+  backdrop: {position: [0, 0, 20], MeshRenderer: {model: [{rect: 50, turn: [-90, 0, 0], color: FFFFFF}], backdrop: true}}
+  box: {position: [0, 0, 8], MeshRenderer: {model: [{box: 1, color: FF0000}]}}
+)");
+    EXPECT_THAT(Draw(), ElementsAre(3));
+    EXPECT_EQ(list.vertices.size(), 6u) << "only the box's front";
+    EXPECT_EQ(list.background, (Color{3.0f / 255.0f, 5.0f / 255.0f, 0.0f}));
+
+    // The scene is cleared without glow, so a glowing backdrop is drawn.
+    root.Need("backdrop").SetActive(false);
+    Build(
+        R"({position: [0, 0, 20], MeshRenderer: {model: [{rect: 50, turn: [-90, 0, 0], color: FFFFFF, glow: 1}], backdrop: true}})");
+    Draw();
+    EXPECT_EQ(list.vertices.size(), 12u);
+    EXPECT_EQ(list.background, (Color{0.0f, 0.0f, 1.0f}));
+}
+
 TEST_F(DrawListTest, MergesACrowdWithItsShadowsIntoTwoBatches) {
     Build("Camera: {}");
     for (int i = 0; i < 50; ++i) {
