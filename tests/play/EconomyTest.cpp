@@ -103,6 +103,19 @@ TEST_F(EconomyTest, ALevelUpIsCollectedOnceOrThreeTimesThroughAnAd) {
                                                 {{"Levelkey", "3"}, {"LevelReward", "2"}}}));
 }
 
+TEST_F(EconomyTest, ALevelThatTheManagerTookWhileTheWindowStoodOpenIsNotPaidAgain) {
+    Start();
+    OpenLevelReward();
+    GradeMgr::Instance().AutoRunData();
+    const double paidByTheManager = Gold();
+    EXPECT_EQ(GradeMgr::Instance().CurGrade(), 2);
+
+    Tap("Win_CollectWindow/Root/btnClose");
+    Wait(1);
+    EXPECT_EQ(Gold(), paidByTheManager);
+    EXPECT_EQ(GradeMgr::Instance().CurGrade(), 2);
+}
+
 TEST_F(EconomyTest, UpgradesFollowTheirCurvesUpToTheirMaximum) {
     Seed({{"BottomSpeedData0", 29}, {"BottomPriceData0", 2}, {"BottomCarData0", 23}, {"BottomCarData1", -4}});
     Start();

@@ -103,6 +103,10 @@ void GradeMgr::OnOpenLevelCollect() {
 
 void GradeMgr::OnGradeUpClick(int mul) {
     mul_ = mul;
+    // The super manager may have taken this level while the window stood open: a reward is only for a level that
+    // rises.
+    if (!CanGradeUp())
+        return;
     CurrencyMgr::Instance().AddGold(GetColletGold() * mul, GoldType::Gold);
     TryGradeUp();
 }
