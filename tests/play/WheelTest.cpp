@@ -232,6 +232,27 @@ TEST_F(WheelTest, APrizeOutlastsAnExitAndIsPaidOnce) {
     }
 }
 
+TEST_F(WheelTest, TwoPrizesOfOneSegmentAreBothKeptAcrossAnExit) {
+    SetPrizes({"Diamond\t70\t1"});
+    SeedDiamonds(50);
+    Start();
+    OpenWheel();
+    Tap("btnPay/btnAd");
+    Wait(4);
+    Shown("btnPay/btnDiamond").Need<Button>().onClick.Emit(); // Behind the ad's card.
+    Wait(AD_TIME - 4 + 0.3);
+    Collect(); // The ad's prize, while the diamond spin still turns.
+    EXPECT_EQ(Diamonds(), 70);
+
+    Restart();
+    Wait(0.5);
+    Collect();
+    EXPECT_EQ(Diamonds(), 140);
+    Restart();
+    EXPECT_FALSE(IsOpen("SpinTipWindow"));
+    EXPECT_EQ(Diamonds(), 140);
+}
+
 TEST_F(WheelTest, StopsOnItsPrizeWithATableOfAnyLength) {
     SetPrizes({"Diamond\t10\t-5", "Diamond\t20\t1"});
     SeedDiamonds(100);

@@ -21,9 +21,18 @@ constexpr std::string_view DAILY_FREE_COUNT = "DAILY_FREE_COUNT";
 constexpr std::string_view FIRST_SPIN = "FIRST_SPIN";
 constexpr const char* SPIN_GOLD = "SPIN_GOLD";
 
-/// The flag that is set from the payment for a spin until its prize is collected.
+/// How many prizes of a segment are paid for and not yet collected. Two can be owed at once: a late ad spin may
+/// land while a diamond spin turns.
 std::string OwedKey(const RefSpin& prize) {
     return fmt::format("SPIN_OWED_{}", prize.SpinID);
+}
+
+int OwedCount(const RefSpin& prize) {
+    return std::max(LocalSave::GetInt(OwedKey(prize)), 0);
+}
+
+void Owe(const RefSpin& prize) {
+    LocalSave::SetInt(OwedKey(prize), OwedCount(prize) + 1);
 }
 
 } // namespace
@@ -39,7 +48,8 @@ void SpinMgr::Init() {
 
 void SpinMgr::StartBattle() {
     for (const SpinInfo& segment : spinInfoList_) {
-        if (LocalSave::GetBool(OwedKey(segment.Row())))
+        // Each Show after the first collects the prize shown before it.
+        for (int owed = OwedCount(segment.Row()); owed > 0; --owed)
             SpinTipWindow::Show(segment);
     }
 }
@@ -57,7 +67,7 @@ SpinInfo* SpinMgr::TryDiamondUnLock() {
         LocalSave::SetBool(FIRST_SPIN, false);
     else if (!CurrencyMgr::Instance().MinusGold(DIAMOND_COST, GoldType::Diamond))
         return nullptr;
-    LocalSave::SetBool(OwedKey(segment->Row()), true);
+    Owe(segment->Row());
     return segment;
 }
 
@@ -117,14 +127,14 @@ void SpinMgr::Reward() {
     if (!segment)
         return;
     SetDailyFreeCount(dailyFreeCount_ + 1);
-    LocalSave::SetBool(OwedKey(segment->Row()), true);
+    Owe(segment->Row());
     Send::SendMsg(SendType::RewardSpin, segment);
     if (!SpinWindow::Instance().HasOpen()) // The reward came late, and there is no wheel to turn.
         SpinTipWindow::Show(*segment);
 }
 
 void SpinMgr::GetSpinReward(const RefSpin* row) {
-    LocalSave::SetBool(OwedKey(*row), false);
+    LocalSave::SetInt(OwedKey(*row), std::max(OwedCount(*row) - 1, 0));
     switch (row->RewardType) {
     case RewardType::Speed:
         Send::SendMsg(SendType::RewardBonus, BonusType::DoubleSpeed);
