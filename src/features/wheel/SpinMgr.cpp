@@ -27,8 +27,11 @@ std::string OwedKey(const RefSpin& prize) {
     return fmt::format("SPIN_OWED_{}", prize.SpinID);
 }
 
+/// A prize left from an earlier run, a late ad spin and the diamond spin it met.
+constexpr int MAX_OWED = 3;
+
 int OwedCount(const RefSpin& prize) {
-    return std::max(LocalSave::GetInt(OwedKey(prize)), 0);
+    return std::clamp(LocalSave::GetInt(OwedKey(prize)), 0, MAX_OWED);
 }
 
 void Owe(const RefSpin& prize) {
