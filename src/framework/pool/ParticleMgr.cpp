@@ -30,7 +30,11 @@ void ParticleMgr::Init() {
 }
 
 Object* ParticleMgr::CreateParticle(ParticleType type, Vec3 spawnPos) {
-    return Spawn(type, ObjectPool::Instance().PoolTrans(), [&](Object& effect) { effect.SetPosition(spawnPos); });
+    return Spawn(type, ObjectPool::Instance().PoolTrans(), [&](Object& effect) {
+        if (effect.OwnLayer() == Layer::UI && effectRoot_)
+            effect.SetParent(effectRoot_.Get(), Keep::World);
+        effect.SetPosition(spawnPos);
+    });
 }
 
 Object* ParticleMgr::CreateParticle(ParticleType type, Object& parent, Vec3 spawnPos) {

@@ -35,7 +35,10 @@ public:
     /// The layer of the HUD on which interface effects play.
     void SetClickRoot(Object& clickRoot) { clickRoot_ = &clickRoot; }
 
-    /// At a world position.
+    /// Where world-form effects of the interface layer play: over the HUD, but under every other window.
+    void SetEffectRoot(Object& effectRoot) { effectRoot_ = &effectRoot; }
+
+    /// At a world position. An effect of the interface layer plays under the effect root, if there is one.
     Object* CreateParticle(ParticleType type, Vec3 spawnPos);
 
     /// At a local position under `parent`, which it then moves with.
@@ -46,6 +49,7 @@ public:
 
 private:
     Handle<Object> clickRoot_;
+    Handle<Object> effectRoot_;
 };
 
 } // namespace lapfield

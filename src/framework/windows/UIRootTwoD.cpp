@@ -1,6 +1,7 @@
 #include "framework/windows/UIRootTwoD.h"
 
 #include "engine/templates/Fields.h"
+#include "framework/pool/ParticleMgr.h"
 
 namespace lapfield {
 namespace {
@@ -17,11 +18,14 @@ void UIRootTwoD::SortWindow(Object& window, WindowType winType) const {
 void UIRootTwoD::Load(Fields& fields) {
     for (std::size_t i = 0; i < canvases_.size(); ++i)
         fields.Read(CANVAS_FIELDS[i], canvases_[i]);
+    fields.Read("effectCanvas", effectCanvas_);
 }
 
 void UIRootTwoD::OnCreated() {
     if (&Instance() == this) {
         Engine::Get().GetScene().KeepAcrossLoads(Owner());
+        if (effectCanvas_)
+            ParticleMgr::Instance().SetEffectRoot(*effectCanvas_);
         return;
     }
     Log::Error(" UIRoot2D Already Awaked !!! ");

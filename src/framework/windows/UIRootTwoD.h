@@ -19,6 +19,7 @@ protected:
 
 private:
     std::array<Object*, 4> canvases_{}; ///< By WindowType.
+    Object* effectCanvas_ = nullptr;    ///< Between the first two, so that no dialog is ever covered by a reward.
 };
 
 } // namespace lapfield

@@ -1,9 +1,11 @@
 #include "engine/effects/ParticleSystem.h"
+#include "engine/render/DrawList.h"
 #include "engine/scene/Scene.h"
 #include "framework/pool/ObjectPool.h"
 #include "framework/pool/ParMoveProxy.h"
 #include "framework/pool/ParticleMgr.h"
 #include "support/EngineTest.h"
+#include "support/FakeAtlas.h"
 
 #include <gmock/gmock.h>
 
@@ -66,6 +68,30 @@ TEST_F(PoolTest, AnInterfaceEffectKeepsItsPlaceUnderTheClickRootAndReturnsEvenWh
     EXPECT_EQ(effect->Parent(), &clickRoot);
     EXPECT_EQ(effect->Position(), Vec3(101, 2, 0));
     clickRoot.SetActive(false);
+    Wait(2.1f);
+    EXPECT_EQ(effect->Parent(), &pool.PoolTrans());
+}
+
+TEST_F(PoolTest, ARewardBurstsOverTheHudButUnderEveryDialog) {
+    assets.Write("Templates/Particles/collect.yaml",
+                 "layer: UI\nParticleSystem: {bursts: {0: 5}, lifetime: 1, size: 40, colors: [0000FF]}");
+    Object& root = Build("include: ui/UIRoot");
+    Build("{stretch: both, Image: {color: 00FF00}}", root.Find("Normal"));
+    Build("{size: 300, Image: {color: FF0000}}", root.Find("Modal"));
+    Object* effect = particles.CreateParticle(ParticleType::collect, ParticleMgr::SCREEN_CENTRE);
+    Step();
+
+    FakeAtlas atlas;
+    DrawList list;
+    list.Build(atlas);
+    std::string order; // h for the HUD, e for the effect, d for the dialog, in the order drawn.
+    for (const Vertex& vertex : list.vertices) {
+        const char kind = vertex.color[0] > 0 ? 'd' : vertex.color[1] > 0 ? 'h' : 'e';
+        if (order.empty() || order.back() != kind)
+            order += kind;
+    }
+    EXPECT_EQ(order, "hed");
+    EXPECT_EQ(effect->Position(), ParticleMgr::SCREEN_CENTRE);
     Wait(2.1f);
     EXPECT_EQ(effect->Parent(), &pool.PoolTrans());
 }
