@@ -50,6 +50,7 @@
 #include "framework/pool/CreateEffect.h"
 #include "framework/pool/ParMoveProxy.h"
 #include "framework/ui/ButtonScale.h"
+#include "framework/windows/HideWhenCovered.h"
 #include "framework/windows/OpenWinAnim.h"
 #include "framework/windows/UIRootTwoD.h"
 #include "framework/windows/WindowInfo.h"
@@ -85,6 +86,7 @@ void RegisterFrameworkComponents(ComponentRegistry& registry) {
     registry.Add<ButtonScale>();
     registry.Add<CoDelegator>();
     registry.Add<CreateEffect>();
+    registry.Add<HideWhenCovered>();
     registry.Add<LangProxy>();
     registry.Add<OpenWinAnim>();
     registry.Add<ParMoveProxy>();

@@ -2,6 +2,7 @@
 
 #include "engine/templates/Fields.h"
 #include "framework/pool/ParticleMgr.h"
+#include "framework/windows/BaseWindow.h"
 
 namespace lapfield {
 namespace {
@@ -13,6 +14,22 @@ constexpr std::array CANVAS_FIELDS{"normalCanvas", "modalCanvas", "tipCanvas", "
 void UIRootTwoD::SortWindow(Object& window, WindowType winType) const {
     if (Object* canvas = canvases_[static_cast<std::size_t>(winType)])
         window.SetParent(canvas, Keep::Local);
+}
+
+bool UIRootTwoD::IsCovered(const Object& window) const {
+    bool isAbove = false; // Past `window`, in the order in which the canvases and their windows are drawn.
+    for (int c = 0; c < Owner().ChildCount(); ++c) {
+        const Object& canvas = Owner().Child(c);
+        for (int w = 0; w < canvas.ChildCount(); ++w) {
+            const Object* other = &canvas.Child(w);
+            const auto* base = other->Get<BaseWindow>();
+            if (other == &window)
+                isAbove = true;
+            else if (isAbove && base && base->HasOpen() && base->Info().mask)
+                return true;
+        }
+    }
+    return false;
 }
 
 void UIRootTwoD::Load(Fields& fields) {

@@ -13,6 +13,9 @@ public:
     /// Puts a window on the canvas of its layer, keeping its local placement.
     void SortWindow(Object& window, WindowType winType) const;
 
+    /// Whether an open window with a mask is drawn over that one.
+    [[nodiscard]] bool IsCovered(const Object& window) const;
+
 protected:
     void Load(Fields& fields) override;
     void OnCreated() override;

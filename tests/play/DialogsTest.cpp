@@ -1,0 +1,84 @@
+// How the dialogs look next to each other: the same plate under every prize, and one close cross at a time.
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "framework/windows/WindowMgr.h"
+#include "support/PlayTest.h"
+
+#include <gmock/gmock.h>
+
+namespace lapfield {
+namespace {
+
+class DialogsTest : public PlayTest {
+protected:
+    DialogsTest() { Seed({{"Teach_Index", 9}}); }
+
+    [[nodiscard]] Rect RectOf(std::string_view path) {
+        Canvas::UpdateLayout();
+        return Canvas::ScreenRect(Shown(path));
+    }
+
+    /// Shown, and not faded out by itself or by what holds it.
+    [[nodiscard]] bool IsSeen(std::string_view path) {
+        for (const Object* object = &Shown(path); object; object = object->Parent()) {
+            if (const auto* group = object->Get<CanvasGroup>(); group && group->alpha == 0.0f)
+                return false;
+        }
+        return true;
+    }
+};
+
+TEST_F(DialogsTest, EveryPrizeLiesOnTheSamePlateWithItsAmountInside) {
+    struct Dialog {
+        const char* window;
+        const char* plate;
+        const char* amount;
+    };
+    const Dialog dialogs[] = {
+        {"CollectWindow", "Root/img/gold", "Root/img/gold/txtGold"},
+        {"OrderGetRewardWindow", "Root/img/gold", "Root/img/gold/txtGold"},
+        {"BonusWindow", "Root/img/gold", "Root/img/gold/txtGold"},
+        {"NewCarWindow", "Root/img/gold", "Root/img/gold/txtDes"},
+        {"SignTipWindow", "Root/img/gold", "Root/img/txtGold"},
+        {"SpinTipWindow", "Root/content/imgDes", "Root/content/txtDes"},
+    };
+    Start();
+    std::optional<Vec2> size;
+    for (const auto& [window, plate, amount] : dialogs) {
+        SCOPED_TRACE(window);
+        Open(window);
+        Wait(1);
+        const std::string root = fmt::format("Win_{}/", window);
+        const Rect plateRect = RectOf(root + plate);
+        const Rect amountRect = RectOf(root + amount);
+        if (!size)
+            size = plateRect.Size();
+        EXPECT_EQ(plateRect.Size(), *size);
+        EXPECT_TRUE(plateRect.Contains(amountRect.min) && plateRect.Contains(amountRect.max));
+        const Rect showcase =
+            RectOf(fmt::format("{}{}", root, std::string_view(plate).substr(0, std::string_view(plate).rfind('/'))));
+        EXPECT_EQ(plateRect.Centre().x, showcase.Centre().x);
+        EXPECT_NEAR(showcase.min.y - plateRect.Centre().y, 4.0f * Canvas::ScreenSize().x / Canvas::WIDTH,
+                    0.5f); // Rectangles grow upwards.
+        WindowMgr::Instance().CloseWindow(window);
+        Wait(1);
+    }
+}
+
+TEST_F(DialogsTest, ADialogStackedOverAnotherShowsTheOnlyCross) {
+    Start();
+    Open("OrderSelectWindow");
+    Wait(1);
+    EXPECT_TRUE(IsSeen("Win_OrderSelectWindow/Root/btnClose"));
+    Open("RateWindow");
+    Wait(1);
+    EXPECT_FALSE(IsSeen("Win_OrderSelectWindow/Root/btnClose"));
+    EXPECT_TRUE(IsSeen("Win_RateWindow/Root/btnClose"));
+    Tap("Win_RateWindow/Root/btnClose");
+    Wait(1);
+    EXPECT_THAT(Windows(), testing::ElementsAre("MainWindow", "OrderSelectWindow"));
+    EXPECT_TRUE(IsSeen("Win_OrderSelectWindow/Root/btnClose"));
+}
+
+} // namespace
+} // namespace lapfield
