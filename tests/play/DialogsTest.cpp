@@ -1,10 +1,14 @@
 // How the dialogs look next to each other: the same plate under every prize, and one close cross at a time.
+#include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "framework/windows/WindowMgr.h"
 #include "support/PlayTest.h"
 
 #include <gmock/gmock.h>
+
+#include <set>
 
 namespace lapfield {
 namespace {
@@ -78,6 +82,16 @@ TEST_F(DialogsTest, ADialogStackedOverAnotherShowsTheOnlyCross) {
     Wait(1);
     EXPECT_THAT(Windows(), testing::ElementsAre("MainWindow", "OrderSelectWindow"));
     EXPECT_TRUE(IsSeen("Win_OrderSelectWindow/Root/btnClose"));
+}
+
+TEST_F(DialogsTest, EachStorePackHasAPictureOfItsOwn) {
+    Start();
+    Open("PurchWindow");
+    Wait(1);
+    std::set<std::string> pictures;
+    for (Object* row : AllShown("SR/content/item/imgIcon"))
+        pictures.insert(row->Need<Image>().GetSprite()->name);
+    EXPECT_EQ(pictures.size(), 5u);
 }
 
 } // namespace

@@ -1,9 +1,10 @@
-// One row of the store's list. Its picture and its button keep what the row's template shows.
+// One row of the store's list: the product's own picture and text. Its button keeps what the row's template shows.
 #pragma once
 
 namespace lapfield {
 
 class Object;
+class Image;
 class PurchInfo;
 class Text;
 
@@ -15,6 +16,7 @@ public:
 
 private:
     Text& txtDisplay_;
+    Image& imgIcon_;
 };
 
 } // namespace lapfield
