@@ -4,6 +4,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "framework/windows/WindowMgr.h"
+#include "services/ads/Admanager.h"
 #include "support/PlayTest.h"
 
 #include <gmock/gmock.h>
@@ -92,6 +93,19 @@ TEST_F(DialogsTest, EachStorePackHasAPictureOfItsOwn) {
     for (Object* row : AllShown("SR/content/item/imgIcon"))
         pictures.insert(row->Need<Image>().GetSprite()->name);
     EXPECT_EQ(pictures.size(), 5u);
+}
+
+TEST_F(DialogsTest, OnATabletTheHouseAdKeepsItsLogoClearOfTheBarAndItsLinesOffTheEdges) {
+    config.size = {1536, 2048};
+    Start();
+    ASSERT_TRUE(WaitUntil([] { return Admanager::Instance().IsRewardADReady(); }));
+    Admanager::Instance().ShowReward(BonusType::Spin, [] {});
+    Step(2);
+    const float unit = Canvas::ScreenSize().x / Canvas::WIDTH;
+    // Rectangles grow upwards.
+    EXPECT_GE(RectOf("HouseAd/bar").min.y - RectOf("HouseAd/logo").max.y, 40.0f * unit);
+    for (const char* line : {"HouseAd/pitch/txtPitch", "HouseAd/txtReward"})
+        EXPECT_LE(RectOf(line).Size().x, 540.0f * unit) << line;
 }
 
 } // namespace
