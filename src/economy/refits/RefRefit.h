@@ -8,22 +8,6 @@ namespace lapfield {
 enum class RefitType { Speed, Gold, SpeedUp, ShotCut };
 
 struct RefRefit : RefBase<RefRefit> {
-    static constexpr std::string_view KEY_NAME = "RefitID";
-
-    void LoadByLine(const RefLine& line) {
-        RefitID = line.GetInt("RefitID");
-        Des = line.GetString("Des");
-        RefitType = line.GetEnum<lapfield::RefitType>("RefitType");
-        AdditionNum = line.GetFloat("AdditionNum");
-        BasePrice = line.GetFloat("BasePrice");
-        CostMul = line.GetFloat("CostMul");
-        MaxLevel = line.GetInt("MaxLevel");
-        UnlockLevel = line.GetInt("UnlockLevel");
-        ViewLevel = line.GetInt("ViewLevel");
-        AddLevel = line.GetInt("AddLevel");
-        Mul = line.GetBool("Mul");
-    }
-
     int RefitID = 0;
     std::string Des; ///< The text key of its name, and part of its store keys.
     lapfield::RefitType RefitType{};
@@ -35,6 +19,20 @@ struct RefRefit : RefBase<RefRefit> {
     int ViewLevel = 0; ///< Levels for each visible step of its model.
     int AddLevel = 0;  ///< Player levels asked for each further level.
     bool Mul = false;  ///< Its models differ from one road level to the next.
+
+    static constexpr std::tuple COLUMNS{
+        Column{"RefitID", &RefRefit::RefitID},
+        Column{"Des", &RefRefit::Des},
+        Column{"RefitType", &RefRefit::RefitType},
+        Column{"AdditionNum", &RefRefit::AdditionNum},
+        Column{"BasePrice", &RefRefit::BasePrice},
+        Column{"CostMul", &RefRefit::CostMul},
+        Column{"MaxLevel", &RefRefit::MaxLevel},
+        Column{"UnlockLevel", &RefRefit::UnlockLevel},
+        Column{"ViewLevel", &RefRefit::ViewLevel},
+        Column{"AddLevel", &RefRefit::AddLevel},
+        Column{"Mul", &RefRefit::Mul},
+    };
 };
 
 } // namespace lapfield

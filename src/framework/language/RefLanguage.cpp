@@ -46,12 +46,6 @@ std::string RefLanguage::GetValue(std::string_view key) {
     return WithLineBreaks(text.empty() ? row->Key : text);
 }
 
-void RefLanguage::LoadByLine(const RefLine& line) {
-    Key = line.GetString("Key");
-    CN = line.GetString("CN");
-    KR = line.GetString("KR");
-}
-
 std::string RefLanguage::FormatWith(std::string_view key, fmt::format_args args) {
     for (const std::string& text : {GetValue(key), WithLineBreaks(std::string(key))}) {
         try {

@@ -7,8 +7,6 @@
 namespace lapfield {
 
 struct RefLanguage : RefBase<RefLanguage, std::string> {
-    static constexpr std::string_view KEY_NAME = "Key";
-
     [[nodiscard]] static SystemLanguage CurLang();
 
     /// Sends LangChange.
@@ -24,11 +22,15 @@ struct RefLanguage : RefBase<RefLanguage, std::string> {
         return FormatWith(key, fmt::make_format_args(args...));
     }
 
-    void LoadByLine(const RefLine& line);
-
     std::string Key;
     std::string CN;
     std::string KR;
+
+    static constexpr std::tuple COLUMNS{
+        Column{"Key", &RefLanguage::Key},
+        Column{"CN", &RefLanguage::CN},
+        Column{"KR", &RefLanguage::KR},
+    };
 
 private:
     [[nodiscard]] static std::string FormatWith(std::string_view key, fmt::format_args args);

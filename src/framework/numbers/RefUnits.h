@@ -6,15 +6,13 @@
 namespace lapfield {
 
 struct RefUnits : RefBase<RefUnits> {
-    static constexpr std::string_view KEY_NAME = "UnitsID";
-
-    void LoadByLine(const RefLine& line) {
-        UnitsID = line.GetInt("UnitsID");
-        Part = line.GetString("Part");
-    }
-
     int UnitsID = 0;
     std::string Part;
+
+    static constexpr std::tuple COLUMNS{
+        Column{"UnitsID", &RefUnits::UnitsID},
+        Column{"Part", &RefUnits::Part},
+    };
 };
 
 } // namespace lapfield

@@ -6,11 +6,11 @@
 #include "framework/tables/RefLine.h"
 
 #include <map>
+#include <tuple>
 
 namespace lapfield {
 
-/// `Row` names its key column in `KEY_NAME` and reads its columns in `LoadByLine(const RefLine&)`. `Key` is int or
-/// std::string.
+/// `Row` lists its columns in `COLUMNS`, a tuple of `Column`s with the key column first. `Key` is int or std::string.
 template <class Row, class Key = int>
 class RefBase {
 public:
@@ -31,10 +31,10 @@ public:
         int line = D2TableMgr::CONTENT_LINE;
         for (const TableRow& cells : D2TableMgr::LoadTable(name)) {
             if (const std::optional<Key> key = KeyOf(cells))
-                RowFor(*key).LoadByLine(RefLine(TypeName<Row>(), cells, line));
+                ReadColumns(RowFor(*key), RefLine(TypeName<Row>(), cells, line));
             else
-                Log::Error("No column {}: {}表第{}行解析错误 字段填写错误或是枚举不存在或是存在空行", Row::KEY_NAME,
-                           name, line);
+                Log::Error("No column {}: {}表第{}行解析错误 字段填写错误或是枚举不存在或是存在空行", KeyName(), name,
+                           line);
             ++line;
         }
         Log::Info("LoadTable:<{}> end !!! cnt:{}", name, Rows().size());
@@ -56,8 +56,15 @@ private:
         std::map<Key, std::size_t, std::less<>> places;
     };
 
+    static constexpr std::string_view KeyName() { return std::get<0>(Row::COLUMNS).name; }
+
+    /// In the order of the list, so that their errors are logged in that order.
+    static void ReadColumns(Row& row, const RefLine& line) {
+        std::apply([&](const auto&... column) { (line.Read(column.name, row.*column.member), ...); }, Row::COLUMNS);
+    }
+
     static std::optional<Key> KeyOf(const TableRow& cells) {
-        const auto cell = cells.find(Row::KEY_NAME);
+        const auto cell = cells.find(KeyName());
         if constexpr (std::is_same_v<Key, int>)
             return cell == cells.end() ? 0 : ParseNumber<int>(cell->second).value_or(0);
         else

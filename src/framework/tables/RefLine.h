@@ -4,7 +4,18 @@
 #include "engine/core/Names.h"
 #include "framework/tables/D2TableMgr.h"
 
+#include <type_traits>
+
 namespace lapfield {
+
+/// A column of a table by its name, and the member of the row class that holds its cells.
+template <class Row, class Value>
+struct Column {
+    constexpr Column(std::string_view columnName, Value Row::*rowMember) : name(columnName), member(rowMember) {}
+
+    std::string_view name;
+    Value Row::*member;
+};
 
 class RefLine {
 public:
@@ -28,6 +39,23 @@ public:
         if (!text.empty() || !cells_.contains(key))
             ReportEnum(key, TypeName<Enum>(), text);
         return Enum{};
+    }
+
+    /// The column's cell as the member's type, with that type's reader.
+    template <class Value>
+    void Read(std::string_view key, Value& value) const {
+        if constexpr (std::is_same_v<Value, int>)
+            value = GetInt(key);
+        else if constexpr (std::is_same_v<Value, float>)
+            value = GetFloat(key);
+        else if constexpr (std::is_same_v<Value, bool>)
+            value = GetBool(key);
+        else if constexpr (std::is_same_v<Value, std::string>)
+            value = GetString(key);
+        else {
+            static_assert(std::is_enum_v<Value>);
+            value = GetEnum<Value>(key);
+        }
     }
 
 private:

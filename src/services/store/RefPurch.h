@@ -6,19 +6,6 @@
 namespace lapfield {
 
 struct RefPurch : RefBase<RefPurch> {
-    static constexpr std::string_view KEY_NAME = "PurchID";
-
-    void LoadByLine(const RefLine& line) {
-        PurchID = line.GetInt("PurchID");
-        Price = line.GetFloat("Price");
-        RewardNum = line.GetInt("RewardNum");
-        Des = line.GetString("Des");
-        Display = line.GetString("Display");
-        ProductIOSID = line.GetString("ProductIOSID");
-        ProductAndroidID = line.GetString("ProductAndroidID");
-        IconName = line.GetString("IconName");
-    }
-
     int PurchID = 0;
     float Price = 0.0f;
     int RewardNum = 0;
@@ -27,6 +14,17 @@ struct RefPurch : RefBase<RefPurch> {
     std::string ProductIOSID;
     std::string ProductAndroidID;
     std::string IconName;
+
+    static constexpr std::tuple COLUMNS{
+        Column{"PurchID", &RefPurch::PurchID},
+        Column{"Price", &RefPurch::Price},
+        Column{"RewardNum", &RefPurch::RewardNum},
+        Column{"Des", &RefPurch::Des},
+        Column{"Display", &RefPurch::Display},
+        Column{"ProductIOSID", &RefPurch::ProductIOSID},
+        Column{"ProductAndroidID", &RefPurch::ProductAndroidID},
+        Column{"IconName", &RefPurch::IconName},
+    };
 };
 
 } // namespace lapfield

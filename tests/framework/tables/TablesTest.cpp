@@ -35,6 +35,19 @@ TEST_F(TablesTest, RowsKeepTheirOrderAndFaultyOnesAreDropped) {
                                               HasSubstr("SignType枚举不存在Gold"), "error RefSign key:7"));
 }
 
+TEST_F(TablesTest, EachColumnFillsItsMemberAndAMissingOneIsNamed) {
+    assets.Write("refdata/refit.tsv", "note\nRefitID\tDes\tRefitType\tAdditionNum\tBasePrice\tCostMul\tMaxLevel\t"
+                                      "UnlockLevel\tAddLevel\tMul\n"
+                                      "3\tRoad\tgold\t0.5\t120\t1.25\t10\t4\t6\tTRUE\n");
+    RefRefit::LoadTable();
+    const RefRefit& refit = *RefRefit::GetRef(3);
+    EXPECT_EQ(fmt::format("{} {} {} {} {} {} {} {} {} {} {}", refit.RefitID, refit.Des, EnumName(refit.RefitType),
+                          refit.AdditionNum, refit.BasePrice, refit.CostMul, refit.MaxLevel, refit.UnlockLevel,
+                          refit.ViewLevel, refit.AddLevel, refit.Mul),
+              "3 Road Gold 0.5 120 1.25 10 4 0 6 true");
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("表\"RefRefit\"：第3行第ViewLevel列数据填写错误: "));
+}
+
 TEST_F(TablesTest, AMissingColumnOrABadFlagNamesItsCell) {
     const TableRow cells{{"Mul", "yes"}, {"On", "TRUE"}, {"Blank", ""}};
     const RefLine line("RefRefit", cells, 4);
