@@ -19,7 +19,7 @@
 namespace lapfield {
 namespace {
 
-constexpr Slide::Track SIDE_TRACK{.hideX = 450.0f, .showX = 315.0f, .seconds = 0.65f};
+constexpr Slide::Track SIDE_TRACK{.hideX = 450.0f, .seconds = 0.65f};
 
 } // namespace
 

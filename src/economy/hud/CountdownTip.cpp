@@ -6,7 +6,7 @@
 namespace lapfield {
 namespace {
 
-constexpr Slide::Track TIP_TRACK{.hideX = 450.0f, .showX = 284.0f, .seconds = 0.25f};
+constexpr Slide::Track TIP_TRACK{.hideX = 450.0f, .seconds = 0.25f};
 
 } // namespace
 

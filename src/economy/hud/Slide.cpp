@@ -4,14 +4,14 @@
 
 namespace lapfield {
 
-Slide::Slide(Object& object, Track track) : object_(object), track_(track) {
+Slide::Slide(Object& object, Track track) : object_(object), track_(track), showX_(object.AnchoredPosition().x) {
     object_.SetActive(false);
 }
 
 Tween Slide::In() {
     isIn_ = true;
     PlaceAt(track_.hideX);
-    tween_ = Tween::AnchorMoveX(object_, track_.showX, track_.seconds);
+    tween_ = Tween::AnchorMoveX(object_, showX_, track_.seconds);
     return tween_;
 }
 
@@ -28,7 +28,7 @@ void Slide::Set(bool isIn) {
     if (isIn && isIn_)
         return;
     isIn_ = isIn;
-    PlaceAt(track_.showX);
+    PlaceAt(showX_);
 }
 
 void Slide::PlaceAt(float x) {

@@ -7,14 +7,13 @@ namespace lapfield {
 
 class Slide {
 public:
-    /// Anchored x at both ends, and the seconds between them.
+    /// The anchored x beyond the screen, and the seconds from there to the object's place.
     struct Track {
         float hideX;
-        float showX;
         float seconds;
     };
 
-    /// Hides the object.
+    /// Takes the object's anchored x as its place when in, and hides it.
     Slide(Object& object, Track track);
 
     [[nodiscard]] Object& Target() const { return object_; }
@@ -36,6 +35,7 @@ private:
 
     Object& object_;
     Track track_;
+    float showX_;
     Tween tween_;
     bool isIn_ = false;
 };

@@ -23,11 +23,10 @@
 namespace lapfield {
 namespace {
 
-constexpr Slide::Track NEW_CAR_TRACK{.hideX = 500.0f, .showX = 307.0f, .seconds = 0.65f};
-constexpr Slide::Track SPIN_TRACK{.hideX = -450.0f, .showX = -310.0f, .seconds = 0.65f};
+constexpr Slide::Track NEW_CAR_TRACK{.hideX = 500.0f, .seconds = 0.65f};
+constexpr Slide::Track SPIN_TRACK{.hideX = -450.0f, .seconds = 0.65f};
 
-// The wheel's button moves down to make room for a bonus offer.
-constexpr float SPIN_UP_Y = 350.0f;
+// The wheel's button moves down from its place to make room for a bonus offer.
 constexpr float SPIN_DOWN_Y = 145.0f;
 constexpr float SPIN_MOVE_TIME = 0.25f;
 
@@ -43,6 +42,7 @@ void TopPanelProxy::Init() {
     tips_.emplace(panel);
     newCar_.emplace(panel.Need("btnNewCar"), TeachMgr::TEACH_SKIN, NEW_CAR_TRACK);
     spin_.emplace(panel.Need("btnSpin"), TeachMgr::TEACH_SPIN, SPIN_TRACK, &JsonInfo::spin_enabled);
+    spinUpY_ = spin_->Target().AnchoredPosition().y;
     parts_ = {&panel.Need<OrderProxy>("Order"), &panel.Need<NewSkinProxy>("btnNewCar"),
               &panel.Need<BonusPanelProxy>("Bonus"), &panel.Need<BoostPanelProxy>("Boost")};
     for (HudPart* part : parts_)
@@ -138,7 +138,7 @@ void TopPanelProxy::OnCanShowTeach(TeachInfo* step) {
 }
 
 void TopPanelProxy::OnMoveBoostRoot(bool isDown) {
-    Tween::AnchorMoveY(spin_->Target(), isDown ? SPIN_DOWN_Y : SPIN_UP_Y, SPIN_MOVE_TIME);
+    Tween::AnchorMoveY(spin_->Target(), isDown ? SPIN_DOWN_Y : spinUpY_, SPIN_MOVE_TIME);
 }
 
 void TopPanelProxy::OnBtnLevelClick() {

@@ -37,6 +37,7 @@ private:
     void OnBtnNewCarClick();
 
     int clickCount_ = 0;
+    float spinUpY_ = 0.0f; ///< The wheel button's anchored y, as its template places it.
     BigNumAnimText* txtGold_ = nullptr;
     BigNumAnimText* txtSuper_ = nullptr;
     std::optional<LevelBar> level_;

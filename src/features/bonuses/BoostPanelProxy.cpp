@@ -10,8 +10,7 @@
 namespace lapfield {
 namespace {
 
-constexpr Slide::Track BOOST_TRACK{.hideX = -431.0f, .showX = -288.5f, .seconds = 0.35f};
-constexpr float BOOST_UP_POS = -10.0f;
+constexpr Slide::Track BOOST_TRACK{.hideX = -431.0f, .seconds = 0.35f};
 constexpr float BOOST_DOWN_POS = -210.0f;
 constexpr float MOVE_TIME = 0.25f;
 constexpr float DES_Y_ABOVE_TIME = 13.5f;
@@ -32,7 +31,7 @@ void BoostPanelProxy::Init() {
     txtTime_.emplace(txtTimeRT_->Need<Text>());
     txtDesRT_ = &button.Need("txtDes");
     teachBoost_ = TeachMgr::Instance().GetTeachInfo(TeachMgr::TEACH_BOOST);
-    Owner().SetAnchoredPosition({Owner().AnchoredPosition().x, BOOST_UP_POS});
+    upY_ = Owner().AnchoredPosition().y;
     btnBoost_->SetEnabled(false);
 }
 
@@ -73,7 +72,7 @@ void BoostPanelProxy::Refresh(float secondsLeft) {
 
 void BoostPanelProxy::OnMoveBoostRoot(bool isDown) {
     upgradeTW_.Kill();
-    upgradeTW_ = Tween::AnchorMoveY(Owner(), isDown ? BOOST_DOWN_POS : BOOST_UP_POS, MOVE_TIME);
+    upgradeTW_ = Tween::AnchorMoveY(Owner(), isDown ? BOOST_DOWN_POS : upY_, MOVE_TIME);
 }
 
 void BoostPanelProxy::OnBonusTimeChange(BonusInfo* info, float secondsLeft) {

@@ -30,6 +30,7 @@ private:
     Object* txtTimeRT_ = nullptr;
     Object* txtDesRT_ = nullptr;
     const TeachInfo* teachBoost_ = nullptr;
+    float upY_ = 0.0f; ///< Anchored y with no bonus offer below it, as its template places it.
     Tween upgradeTW_;
 };
 

@@ -18,7 +18,6 @@
 namespace lapfield {
 namespace {
 
-constexpr float SHOW_POS = 658.5f;
 constexpr float HIDE_POS = 800.0f;
 constexpr float MOVE_TIME = 0.35f;
 
@@ -29,6 +28,7 @@ void OrderProxy::Init() {
     txtCount_ = &badge.Need<Text>("orderBG/txtProgress");
     imgFill_ = &badge.Need<Image>("orderBG/imgFill");
     clock_.emplace(badge.Need<Text>("orderBG/txtTime"), ToolMgr::Format3LengthTime);
+    showY_ = badge.AnchoredPosition().y;
     Hide();
 }
 
@@ -60,8 +60,8 @@ void OrderProxy::Show() {
     if (button.IsEnabled())
         return;
     // It starts behind the balances, and so fades in as it leaves them.
-    const auto place = [&badge = Owner(), &group = Owner().Need<CanvasGroup>()](float way) {
-        Util::SetRectPosY(badge, glm::mix(HIDE_POS, SHOW_POS, way));
+    const auto place = [&badge = Owner(), &group = Owner().Need<CanvasGroup>(), showY = showY_](float way) {
+        Util::SetRectPosY(badge, glm::mix(HIDE_POS, showY, way));
         group.alpha = way * way;
     };
     place(0.0f);

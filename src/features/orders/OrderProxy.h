@@ -29,6 +29,7 @@ private:
     Image* imgFill_ = nullptr;
     std::optional<TimeLabel> clock_;
     float shownPercent_ = -1.0f;
+    float showY_ = 0.0f; ///< Anchored y when shown, as its template places it.
     Tween moveTW_;
 };
 
