@@ -5,6 +5,7 @@
 #include "framework/core/Subscriptions.h"
 
 #include <string_view>
+#include <vector>
 
 namespace lapfield {
 
@@ -26,6 +27,18 @@ protected:
 
 private:
     Subscriptions subscriptions_;
+};
+
+/// The parts that a window or a panel hosts. Each call reaches them in the order given.
+class HudParts {
+public:
+    /// Keeps the parts and calls their Init.
+    void Init(std::vector<HudPart*> parts);
+    void OnOpen() const;
+    void OnClose() const;
+
+private:
+    std::vector<HudPart*> parts_;
 };
 
 } // namespace lapfield

@@ -17,10 +17,8 @@ void MainWindow::InitCtrl() {
     clickRoot_ = &window.Need("ClickRoot");
     ParticleMgr::Instance().SetClickRoot(*clickRoot_);
     // The mask comes first, to hear what the hand sends when it opens.
-    parts_ = {&window.Need<MaskProxy>("Root/Mask"), &window.Need<TopPanelProxy>("Root/TopPanel"),
-              &window.Need<ClickTeach>("Root/ClickTeach"), &window.Need<BottomPanelProxy>("Root/BottomPanel")};
-    for (HudPart* part : parts_)
-        part->Init();
+    parts_.Init({&window.Need<MaskProxy>("Root/Mask"), &window.Need<TopPanelProxy>("Root/TopPanel"),
+                 &window.Need<ClickTeach>("Root/ClickTeach"), &window.Need<BottomPanelProxy>("Root/BottomPanel")});
 }
 
 void MainWindow::InitMsg() {
@@ -33,14 +31,12 @@ void MainWindow::InitMsg() {
 }
 
 void MainWindow::OnOpen() {
-    for (HudPart* part : parts_)
-        part->OnOpen();
+    parts_.OnOpen();
 }
 
 void MainWindow::OnClose() {
     BaseWindow::OnClose();
-    for (HudPart* part : parts_)
-        part->OnClose();
+    parts_.OnClose();
 }
 
 void MainWindow::OnFrame() {

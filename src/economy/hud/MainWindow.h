@@ -1,11 +1,10 @@
 // The screen of play. It hosts the HUD's parts, and turns the touches that miss them into the Ctrl messages.
 #pragma once
 
+#include "economy/hud/HudPart.h"
 #include "framework/windows/BaseWindow.h"
 
 namespace lapfield {
-
-class HudPart;
 
 class MainWindow : public BaseWindowWrapper<MainWindow> {
 protected:
@@ -22,7 +21,7 @@ private:
     Object* psSpeed_ = nullptr;
     Object* psGold_ = nullptr;
     Object* clickRoot_ = nullptr;
-    std::vector<HudPart*> parts_;
+    HudParts parts_;
 };
 
 } // namespace lapfield

@@ -43,10 +43,8 @@ void TopPanelProxy::Init() {
     newCar_.emplace(panel.Need("btnNewCar"), TeachMgr::TEACH_SKIN, NEW_CAR_TRACK);
     spin_.emplace(panel.Need("btnSpin"), TeachMgr::TEACH_SPIN, SPIN_TRACK, &JsonInfo::spin_enabled);
     spinUpY_ = spin_->Target().AnchoredPosition().y;
-    parts_ = {&panel.Need<OrderProxy>("Order"), &panel.Need<NewSkinProxy>("btnNewCar"),
-              &panel.Need<BonusPanelProxy>("Bonus"), &panel.Need<BoostPanelProxy>("Boost")};
-    for (HudPart* part : parts_)
-        part->Init();
+    parts_.Init({&panel.Need<OrderProxy>("Order"), &panel.Need<NewSkinProxy>("btnNewCar"),
+                 &panel.Need<BonusPanelProxy>("Bonus"), &panel.Need<BoostPanelProxy>("Boost")});
     if (AppOptions::Instance().debug)
         panel.Need("Head/levelProgress/txtLevel").Add<Button>().onClick.Connect(*this, [this] {
             SetClickCount(clickCount_ + 1);
@@ -77,14 +75,12 @@ void TopPanelProxy::OnOpen() {
     Listen(SendType::CreateDriveTip, {&*tips_, &FlyingTips::CreateDriveTip});
     Listen(SendType::WorldChange, {&*tips_, &FlyingTips::ClearTip});
 
-    for (HudPart* part : parts_)
-        part->OnOpen();
+    parts_.OnOpen();
 }
 
 void TopPanelProxy::OnClose() {
     HudPart::OnClose();
-    for (HudPart* part : parts_)
-        part->OnClose();
+    parts_.OnClose();
 }
 
 void TopPanelProxy::SetClickCount(int count) {

@@ -44,7 +44,7 @@ private:
     std::optional<FlyingTips> tips_;
     std::optional<GatedButton> newCar_;
     std::optional<GatedButton> spin_;
-    std::vector<HudPart*> parts_; ///< The features that the panel hosts.
+    HudParts parts_; ///< The features that the panel hosts.
 };
 
 } // namespace lapfield
