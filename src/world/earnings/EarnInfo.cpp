@@ -8,7 +8,7 @@
 #include "framework/sound/SettingsMgr.h"
 #include "framework/util/ToolMgr.h"
 #include "world/cars/CarInfo.h"
-#include "world/earnings/EarnProxy.h"
+#include "world/earnings/EarnMgr.h"
 #include "world/stations/WorldMgr.h"
 
 namespace lapfield {
@@ -26,8 +26,7 @@ void ShowLap(const CarInfo& car, const BigNumber& amount) {
         Send::SendMsg(SendType::CreateExpEffect, point);
     const bool isDoubleGold = bonuses.IsGlobalUp(BonusType::DoubleGold);
     ParticleMgr::Instance().CreateParticle(isDoubleGold ? ParticleType::moreCoin : ParticleType::coin, point);
-    if (EarnProxy* text = EarnProxy::Take())
-        text->SetData(amount);
+    EarnMgr::Instance().ShowLapEarn(amount);
 }
 
 } // namespace

@@ -4,9 +4,12 @@
 #include "framework/core/Singleton.h"
 #include "world/earnings/EarnInfo.h"
 
+#include <optional>
 #include <vector>
 
 namespace lapfield {
+
+class EarnProxy;
 
 class EarnMgr : public Singleton<EarnMgr> {
 public:
@@ -15,10 +18,18 @@ public:
     /// Gold per lap without bonuses; 0 for an id without a world.
     [[nodiscard]] BigNumber GetTimesEarn(int stationID) const;
 
+    /// Shows a lap of the world on screen rising from the gate. One amount rises at a time, so that none covers
+    /// another: a lap that comes just after one is counted into its text, and a later one waits, summed with any
+    /// others, until that text has gone.
+    void ShowLapEarn(const BigNumber& amount);
+
 private:
     void OnAddEarn(CarInfo* car);
+    void ShowWaitingEarn();
 
     std::vector<EarnInfo> earnInfoDic_;
+    Handle<EarnProxy> lapText_;
+    std::optional<BigNumber> waitingEarn_;
 };
 
 } // namespace lapfield

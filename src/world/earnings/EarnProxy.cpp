@@ -25,9 +25,18 @@ EarnProxy* EarnProxy::Take() {
 
 void EarnProxy::SetData(const BigNumber& num, Vec3 pos) {
     txtEarn_->color = Color();
-    txtEarn_->SetText("+" + num.ToString());
+    SetAmount(num);
     Owner().SetPosition(pos);
     MoveAndFade();
+}
+
+void EarnProxy::SetAmount(const BigNumber& num) {
+    amount_.SetNumber(num);
+    txtEarn_->SetText("+" + amount_.ToString());
+}
+
+bool EarnProxy::IsRising() const {
+    return Owner().IsActive() && age_ < MOVE_TIME;
 }
 
 void EarnProxy::Load(Fields& fields) {
@@ -45,11 +54,17 @@ void EarnProxy::MoveAndFade() {
         end += glm::normalize(end - camera->Owner().Position()) * RECEDE;
 
     // One tween does both, so that no fade runs on into the text's next use.
+    age_ = 0.0f;
     const auto show = [this, start, end](float t) {
+        age_ = t * MOVE_TIME;
         Owner().SetPosition(glm::mix(start, end, Eased(Ease::OutQuad, t)));
         txtEarn_->color.a = 1.0f - Eased(Ease::OutQuad, (t * MOVE_TIME - FADE_DELAY) / (MOVE_TIME - FADE_DELAY));
     };
-    const auto recycle = [this] { ObjectPool::Instance().Recycle(Owner(), true); };
+    const auto recycle = [this] {
+        ObjectPool::Instance().Recycle(Owner(), true);
+        if (auto gone = std::exchange(onGone_, {}))
+            gone();
+    };
     Tween::Progress(*this, MOVE_TIME, show).SetEase(Ease::Linear).OnComplete(recycle);
 }
 

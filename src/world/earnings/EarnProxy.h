@@ -3,10 +3,12 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "framework/numbers/BigNumber.h"
+
+#include <functional>
 
 namespace lapfield {
 
-class BigNumber;
 class Text;
 
 class EarnProxy : public Component {
@@ -19,6 +21,17 @@ public:
     /// At the place where the laps' earnings rise.
     void SetData(const BigNumber& num) { SetData(num, spawnPos_); }
 
+    /// Shows another amount without setting out again.
+    void SetAmount(const BigNumber& num);
+    [[nodiscard]] const BigNumber& Amount() const { return amount_; }
+
+    /// Seconds since the text set out; it goes back to the pool at `MOVE_TIME`.
+    [[nodiscard]] float Age() const { return age_; }
+    [[nodiscard]] bool IsRising() const;
+
+    /// Called once, when the text has gone back to the pool. Replaces the one set before.
+    void OnGone(std::function<void()> action) { onGone_ = std::move(action); }
+
 protected:
     void Load(Fields& fields) override;
     void OnCreated() override;
@@ -28,6 +41,9 @@ private:
 
     Text* txtEarn_ = nullptr;
     Vec3 spawnPos_{81.5f, 12.3f, -9.7f};
+    BigNumber amount_;
+    float age_ = 0.0f;
+    std::function<void()> onGone_;
 };
 
 } // namespace lapfield
