@@ -56,6 +56,12 @@ protected:
         return icon == icons.end() ? -1 : static_cast<int>(icon - icons.begin());
     }
 
+    /// Every segment's label, read as it stands on the screen.
+    void ExpectLabelsUpright() {
+        for (Object* label : AllShown("imgSpin/reward/item/txtCount"))
+            EXPECT_GT((label->Rotation() * UP).y, 0.0f) << label->Need<lapfield::Text>().GetText();
+    }
+
     /// Collects, and tells what the player has gained by it, as a segment's picture and label would.
     std::string CollectAndDescribe(std::string_view button) {
         const Heard<BonusType> bonus(SendType::RewardBonus);
@@ -83,6 +89,7 @@ TEST_F(WheelTest, StopsOnThePrizeItPaysFromEverySegmentToEverySegment) {
     SeedDiamonds(900);
     Start();
     OpenWheel();
+    ExpectLabelsUpright();
 
     std::set<std::pair<int, int>> turns;
     for (int spin = 0; spin < 400 && turns.size() < 36; ++spin) {
@@ -93,6 +100,7 @@ TEST_F(WheelTest, StopsOnThePrizeItPaysFromEverySegmentToEverySegment) {
         const int to = SegmentAtPointer();
         ASSERT_NE(to, -1) << "from " << from;
         turns.emplace(from, to);
+        ExpectLabelsUpright();
 
         Object& segment = Shown(fmt::format("imgSpin/reward/item[{}]", to));
         const Sprite* picture = segment.Need<Image>("imgIcon").GetSprite();

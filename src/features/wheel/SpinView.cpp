@@ -6,6 +6,8 @@
 #include "features/wheel/SpinMgr.h"
 #include "framework/util/ToolMgr.h"
 
+#include <cmath>
+
 namespace lapfield {
 namespace {
 
@@ -23,7 +25,14 @@ void SpinView::SetData(const SpinInfo& spinInfo) {
 }
 
 void SpinView::SetAngle(float angle) {
+    angle_ = angle;
     itemGo_.SetLocalRotation(FromEuler({0.0f, 0.0f, angle}));
+}
+
+void SpinView::KeepUpright(float wheelAngle) {
+    const float onScreen = std::fmod(std::fmod(angle_ + wheelAngle, 360.0f) + 360.0f, 360.0f);
+    const bool isUpsideDown = onScreen > 90.0f && onScreen < 270.0f;
+    itemGo_.Need("txtCount").SetLocalRotation(FromEuler({0.0f, 0.0f, isUpsideDown ? 180.0f : 0.0f}));
 }
 
 } // namespace lapfield

@@ -15,8 +15,12 @@ public:
     /// Degrees anticlockwise about the wheel's centre.
     void SetAngle(float angle);
 
+    /// Turns the label half round wherever the wheel, at `wheelAngle`, would carry it past the side.
+    void KeepUpright(float wheelAngle);
+
 private:
     Object& itemGo_;
+    float angle_ = 0.0f;
 };
 
 } // namespace lapfield

@@ -43,9 +43,9 @@ void SpinWindow::InitMsg() {
 
 void SpinWindow::OnOpen() {
     lastIndex_ = 0;
-    SetAngle(0.0f);
     tipRT_->SetActive(false);
     RefreshList();
+    SetAngle(0.0f);
     RefreshAdBtn();
 }
 
@@ -130,6 +130,8 @@ Tween SpinWindow::RotateSpin(int index) {
 
 void SpinWindow::SetAngle(float angle) {
     spinTR_->SetLocalRotation(FromEuler({0.0f, 0.0f, angle}));
+    for (SpinView& view : itemViewList_)
+        view.KeepUpright(angle);
 }
 
 } // namespace lapfield
