@@ -72,6 +72,20 @@ TEST_P(OfferTest, IsFreeOnceThenCostsDiamondsAndRunsDownOnlyInPlay) {
     EXPECT_EQ(StoredFloat(offer.timeKey), 0.0);
 }
 
+TEST_P(OfferTest, WritesItsSecondsInTheLanguageOfThePage) {
+    const Offer& offer = GetParam();
+    SetRemoteValues(R"("super_manager_enable": true, "ultra_enable": true)");
+    Seed({{"BottomCarData0", 4}, {"Show_Refit", 0}, {"Show_Manager", 0}, {"Show_Ultra", 0}});
+    for (const auto& [language, tip] :
+         {std::pair{SystemLanguage::Chinese, "增加时间 60 秒"}, std::pair{SystemLanguage::Korean, "시간 추가 60 초"}}) {
+        config.language = language;
+        Start();
+        OpenPage(offer.tab);
+        EXPECT_EQ(Text("txtTip"), tip);
+        Quit();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Facilities, OfferTest,
                          testing::Values(Offer{"manager", 2, "imgTimeBG/txtTime", "SUPER_MANAGER_TIME",
                                                "FIRST_SUPER_MGR", 100},

@@ -39,8 +39,8 @@ void TimedPurchasePage::SetDes() {
     Owner().Need<Text>("txtDes").SetText(lines);
     Owner().Need<Text>("txtTicks").SetText(ticks);
     Owner().Need<Text>("btnDiamond/cost/txtDiamond").SetText(fmt::format("{}", purchase_->Price()));
-    Owner().Need<Text>("txtTip").SetText(
-        fmt::format("{} {} s", RefLanguage::GetValue("Add Time"), purchase_->OfferedTime()));
+    Owner().Need<Text>("txtTip").SetText(fmt::format("{} {} {}", RefLanguage::GetValue("Add Time"),
+                                                     purchase_->OfferedTime(), RefLanguage::GetValue("s")));
 }
 
 void TimedPurchasePage::Refresh() {
