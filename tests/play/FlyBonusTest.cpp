@@ -1,3 +1,4 @@
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "features/bonuses/BonusMgr.h"
 #include "support/WorldTest.h"
@@ -138,6 +139,50 @@ TEST_F(FlyBonusTest, OnATallPhoneTheBadgeKeepsClearOfTheEdgesAndTheirButtons) {
         ASSERT_GT(badge.min.x, 150.0f);
         ASSERT_LT(badge.max.x, 975.0f);
         Wait(1);
+    }
+}
+
+/// Where a pill of the scene is seen, in the screen's pixels as the canvas gives them.
+Rect SeenRect(const Object& pill) {
+    const Rect local = pill.LocalRect();
+    const auto seen = [&pill](float x, float y) {
+        return Vec2(Camera::Main()->WorldToScreen(pill.ToWorld({x, y, 0})));
+    };
+    Rect bounds{seen(local.min.x, local.min.y), seen(local.min.x, local.min.y)};
+    for (const Vec2 point :
+         {seen(local.max.x, local.min.y), seen(local.min.x, local.max.y), seen(local.max.x, local.max.y)})
+        bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+    return bounds;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return all(lessThan(a.min, b.max)) && all(lessThan(b.min, a.max));
+}
+
+TEST_F(FlyBonusTest, TheBadgeKeepsItsAmountOffItsTimerAndHoversClearOfTheStationsCounters) {
+    for (const auto& [width, height] : {std::pair(750, 1334), std::pair(1125, 2436), std::pair(1536, 2048)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        config.size = {width, height};
+        Start();
+        AwaitBadge();
+
+        // Both lean alike, so the timer's own space shows them as the player reads them.
+        Object& timer = Shown("btnFlyBonus/ImageTimeBG");
+        Object& amount = Shown("btnFlyBonus/txtGold");
+        const Rect amountRect = amount.LocalRect();
+        const float amountBottom = timer.ToLocal(amount.ToWorld({0.0f, amountRect.min.y, 0.0f})).y;
+        EXPECT_GT(amountBottom, timer.LocalRect().max.y + 4.0f);
+
+        Vec3 last = Shown(BADGE).Position();
+        for (int sample = 0; sample < 160 && IsShown(BADGE); ++sample) {
+            Wait(0.25);
+            const Vec3 now = Shown(BADGE).Position();
+            if (std::exchange(last, now) != now)
+                continue; // Only on the way from one place to the next may it pass over them.
+            for (const char* sign : {"carSign/pill", "humanSign/pill"})
+                ASSERT_FALSE(Overlap(Canvas::ScreenRect(Shown(BADGE)), SeenRect(Shown(sign)))) << sign << " " << sample;
+        }
+        Quit();
     }
 }
 

@@ -40,13 +40,17 @@ constexpr float MAX_WAVE = 0.15f;
 // In canvas units.
 constexpr float LANE_X = 170.0f;   ///< From the middle: the badge hovers between the columns of side buttons.
 constexpr float LANE_TOP = 285.0f; ///< From the top: and below the order badge and the new-car button.
+constexpr float LANE_LOW = 60.0f;  ///< Below the middle: the place in the middle, so that it leaves the station's
+                                   ///< counters clear above it.
 constexpr float UNSEEN_X = 480.0f; ///< From the middle: here all of it is off screen.
 
-/// World units follow the screen's height, so on a phone the outer points lie on the side buttons or past the edge.
+/// World units follow the screen's height, so on a phone the outer points lie on the side buttons or past the edge,
+/// and on a tablet the badge in the middle would reach the station's counters.
 Vec3 InLane(Vec3 point) {
     const float side = LANE_X * Canvas::Unit();
     const float top = Canvas::HALF_HEIGHT - LANE_TOP * Canvas::Unit();
-    return {std::clamp(point.x, -side, side), std::min(point.y, top), point.z};
+    const float y = point.y > 0.0f ? std::min(point.y, top) : -LANE_LOW * Canvas::Unit();
+    return {std::clamp(point.x, -side, side), y, point.z};
 }
 
 /// On a tablet the spawn point is barely off screen, and part of the badge would show.
