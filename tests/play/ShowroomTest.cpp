@@ -217,6 +217,71 @@ TEST_F(ShowroomPlay, DraggingBringsEveryBayClearOfTheButtonsOnEveryDevice) {
     }
 }
 
+/// Bounds on the screen, in pixels from the bottom left, of points in an object's space.
+Rect SeenRect(const Camera& camera, const Object& space, const std::vector<Vec3>& points) {
+    Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec3& point : points) {
+        const Vec2 seen(camera.WorldToScreen(space.ToWorld(point)));
+        bounds = {glm::min(bounds.min, seen), glm::max(bounds.max, seen)};
+    }
+    return bounds;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return all(lessThan(a.min, b.max)) && all(lessThan(b.min, a.max));
+}
+
+class FullShowroom : public ShowroomPlay, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(FullShowroom, AtRestShowsEveryBayAcrossAndEveryLabelOnItsOwnBay) {
+    constexpr float TURNTABLE_RADIUS = 4.9f; // And 0.8 high, in the bays' units.
+    const auto [width, height] = GetParam();
+    SeedSkins(SkinMgr::SKIN_COUNT);
+    config.size = {width, height};
+    StartWithCars(5);
+    Tap(HUD_BUTTON);
+    Wait(1);
+    const auto& camera = Shown("SkinCamera").Need<Camera>();
+    const Object& bays = Shown("CarRoot");
+    std::vector<std::vector<Vec2>> turntables; // Points of each one's side and top, as seen.
+    std::vector<Rect> labels;
+    for (int bay = 0; bay < SkinMgr::SKIN_COUNT; ++bay) {
+        std::vector<Vec2>& seen = turntables.emplace_back();
+        for (int step = 0; step < 32; ++step) {
+            const float angle = glm::radians(360.0f / 32.0f * static_cast<float>(step));
+            for (const float reach : {0.5f, 1.0f}) {
+                const Vec3 offset(std::cos(angle), 0.0f, std::sin(angle));
+                for (const float top : {0.0f, 0.8f}) {
+                    const Vec3 point = bays.Child(bay).LocalPosition() + offset * TURNTABLE_RADIUS * reach + UP * top;
+                    seen.emplace_back(camera.WorldToScreen(bays.ToWorld(point)));
+                }
+            }
+        }
+        const Object& label = Shown(fmt::format("Level{:02}/txtRoot", bay));
+        const Rect box = label.LocalRect();
+        labels.push_back(SeenRect(camera, label,
+                                  {Vec3(box.min, 0.0f), Vec3(box.max, 0.0f), Vec3(box.min.x, box.max.y, 0.0f),
+                                   Vec3(box.max.x, box.min.y, 0.0f)}));
+    }
+    const Rect across{{0.0f, -1e6f}, {static_cast<float>(width), 1e6f}};
+    for (int bay = 0; bay < SkinMgr::SKIN_COUNT; ++bay) {
+        SCOPED_TRACE(fmt::format("bay {}", bay));
+        EXPECT_TRUE(std::ranges::all_of(turntables[bay], [&](Vec2 point) { return across.Contains(point); }));
+        EXPECT_TRUE(across.Contains(labels[bay].min) && across.Contains(labels[bay].max));
+        for (int other = 0; other < SkinMgr::SKIN_COUNT; ++other) {
+            if (other == bay)
+                continue;
+            EXPECT_FALSE(
+                std::ranges::any_of(turntables[other], [&](Vec2 point) { return labels[bay].Contains(point); }))
+                << "over bay " << other;
+            EXPECT_FALSE(Overlap(labels[bay], labels[other])) << "over the label of bay " << other;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FullShowroom,
+                         testing::Values(std::pair(750, 1334), std::pair(1125, 2436), std::pair(1536, 2048)));
+
 TEST_F(ShowroomPlay, AShowroomWithoutBaysCanStillBeLeft) {
     assets.Write("Templates/Skin/SkinRoot.yaml", "SkinViews: {}\nchildren:\n  CarRoot: {}\n  LevelRoot: {}\n"
                                                  "  SkinCamera: {}\n  spawnAnim: {}\n"

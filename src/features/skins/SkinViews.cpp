@@ -2,12 +2,15 @@
 
 #include "engine/effects/Animator.h"
 #include "engine/models/MeshRenderer.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "features/skins/SkinMgr.h"
 #include "framework/core/CoDelegator.h"
 #include "framework/core/Send.h"
 #include "world/cars/SpawnMeshProxy.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace lapfield {
 namespace {
@@ -21,6 +24,10 @@ constexpr Vec3 ORIGIN_CAMERA_EULER{35.116f, 136.9f, 0.0f};
 
 /// A step along x also takes the camera forward. Sinking by this share of it keeps the picture level.
 constexpr float SINK_PER_X = 0.5f;
+
+/// The tangent of half the camera's field across: at rest it takes in the outer bays of the nearest row. A taller
+/// screen sees further up and down instead.
+constexpr float VIEW_ACROSS = 0.088f;
 
 constexpr float HELICOPTER_HEIGH = 0.45f;
 constexpr float HIDE_POS_Z = -17.0f;
@@ -51,6 +58,7 @@ void SkinViews::Init() {
     spawnAnim_ = &showroom.Need("spawnAnim");
     helicopterTR_->SetActive(false);
     InitList();
+    FitView();
 
     Send::RegisterMsg(SendType::SkinCtrlUp, {this, &SkinViews::RememberCameraPos});
     Send::RegisterMsg(SendType::SkinCtrlDown, {this, &SkinViews::RememberCameraPos});
@@ -66,6 +74,18 @@ void SkinViews::InitList() {
     }
     for (const auto& skin : SkinMgr::Instance().SkinInfoList())
         itemViewList_.emplace_back(carRootTR_->Child(skin->SkinIndex()), levelRoot.Child(skin->SkinIndex()), *skin);
+}
+
+void SkinViews::OnEnabled() {
+    if (skinCameraTR_)
+        FitView();
+}
+
+void SkinViews::FitView() {
+    Camera* camera = skinCameraTR_->Get<Camera>();
+    const Vec2 screen = Canvas::ScreenSize();
+    if (camera && screen.x > 0.0f)
+        camera->fieldOfView = 2.0f * glm::degrees(std::atan(VIEW_ACROSS * screen.y / screen.x));
 }
 
 void SkinViews::RememberCameraPos() {

@@ -15,8 +15,13 @@ public:
     /// A car is on its way; ShowNewCarAnimOver follows when it stands in its bay.
     [[nodiscard]] bool IsDelivering() const { return curItemView_ != nullptr; }
 
+protected:
+    void OnEnabled() override;
+
 private:
     void InitList();
+    /// Keeps the field across the same on every screen.
+    void FitView();
     void RememberCameraPos();
     void OnMoveSkinCamera(const Vec2& drag);
 
