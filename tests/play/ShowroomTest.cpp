@@ -49,6 +49,20 @@ protected:
     }
 };
 
+/// Bounds on the screen, in pixels from the bottom left, of points in an object's space.
+Rect SeenRect(const Camera& camera, const Object& space, const std::vector<Vec3>& points) {
+    Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec3& point : points) {
+        const Vec2 seen(camera.WorldToScreen(space.ToWorld(point)));
+        bounds = {glm::min(bounds.min, seen), glm::max(bounds.max, seen)};
+    }
+    return bounds;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return all(lessThan(a.min, b.max)) && all(lessThan(b.min, a.max));
+}
+
 TEST_F(ShowroomPlay, TheFirstCarIsFreeIsFlownInAndDrivesInEveryWorldAfterItsNotice) {
     Seed({{"UnlockStationId1", 1}});
     StartWithCars(5);
@@ -57,6 +71,12 @@ TEST_F(ShowroomPlay, TheFirstCarIsFreeIsFlownInAndDrivesInEveryWorldAfterItsNoti
     EXPECT_THAT(Windows(), ElementsAre("SkinWindow"));
     EXPECT_FALSE(IsShown("btnDiamond"));
     EXPECT_TRUE(IsShown("btnRoot/btnNewCar/hand"));
+    Canvas::UpdateLayout();
+    const Rect button = Canvas::ScreenRect(Shown(GET_BUTTON));
+    const Rect label = Canvas::ScreenRect(Shown("btnRoot/btnNewCar/txtDes"));
+    EXPECT_GE(label.min.x, button.min.x + 30.0f);
+    EXPECT_LE(label.max.x, button.max.x - 30.0f);
+    EXPECT_FALSE(Overlap(Canvas::ScreenRect(Shown("btnRoot/btnNewCar/hand")), label)) << "the hand hides the label";
 
     Tap(GET_BUTTON);
     Wait(2);
@@ -215,20 +235,6 @@ TEST_F(ShowroomPlay, DraggingBringsEveryBayClearOfTheButtonsOnEveryDevice) {
         }
         Quit();
     }
-}
-
-/// Bounds on the screen, in pixels from the bottom left, of points in an object's space.
-Rect SeenRect(const Camera& camera, const Object& space, const std::vector<Vec3>& points) {
-    Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    for (const Vec3& point : points) {
-        const Vec2 seen(camera.WorldToScreen(space.ToWorld(point)));
-        bounds = {glm::min(bounds.min, seen), glm::max(bounds.max, seen)};
-    }
-    return bounds;
-}
-
-bool Overlap(const Rect& a, const Rect& b) {
-    return all(lessThan(a.min, b.max)) && all(lessThan(b.min, a.max));
 }
 
 class FullShowroom : public ShowroomPlay, public testing::WithParamInterface<std::pair<int, int>> {};
