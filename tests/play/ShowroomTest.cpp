@@ -1,4 +1,5 @@
 #include "economy/currency/CurrencyMgr.h"
+#include "engine/models/MeshRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -92,6 +93,10 @@ TEST_F(ShowroomPlay, TheFirstCarIsFreeIsFlownInAndDrivesInEveryWorldAfterItsNoti
     Tap("btnBack");
     Wait(0.5);
     EXPECT_EQ(Text("Win_NewCarWindow/Root/img/gold/txtDes"), "new car can get 10% more coin");
+    const Mesh* delivered = SkinViews::Instance().CarBody(14);
+    ASSERT_TRUE(delivered && delivered != SkinViews::Instance().CarBody(0));
+    EXPECT_EQ(Shown("Win_NewCarWindow/Root/img/car/body").Need<MeshRenderer>().GetMesh(), delivered);
+    EXPECT_FALSE(IsShown("Win_NewCarWindow/Root/img/imgIcon"));
     EXPECT_THAT(WornSkins(0), IsEmpty());
     Tap("Win_NewCarWindow/Root/btnSure");
     Wait(0.5);

@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "features/skins/SkinNotices.h"
+#include "features/skins/SkinViews.h"
 #include "framework/pool/ObjectPool.h"
 #include "framework/storage/LocalSave.h"
 #include "framework/time/TimeMgr.h"
@@ -140,6 +141,7 @@ void SkinMgr::OnCloseNewSkin() {
     LocalSave::SetBool(FIRST_GET_SKIN, false);
     WindowMgr::Instance().OpenWindow<NewCarWindow>();
     NewCarWindow::Instance().SetData(tempSkinInfo_->GetFactorToString());
+    NewCarWindow::Instance().ShowCar(SkinViews::Instance().CarBody(tempSkinInfo_->SkinIndex()));
 }
 
 void SkinMgr::OnWatchNewSkinAD() {

@@ -5,10 +5,15 @@
 
 namespace lapfield {
 
+class Mesh;
+
 /// Tells what the first new car earns. The cars put their skins on when it closes.
 class NewCarWindow : public BaseWindowWrapper<NewCarWindow> {
 public:
     void SetData(const std::string& percent);
+
+    /// Shows the car that came, in place of the picture of any car.
+    void ShowCar(const Mesh* body);
 
 protected:
     void InitCtrl() override;

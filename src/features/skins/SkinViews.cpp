@@ -88,6 +88,14 @@ void SkinViews::FitView() {
         camera->fieldOfView = 2.0f * glm::degrees(std::atan(VIEW_ACROSS * screen.y / screen.x));
 }
 
+const Mesh* SkinViews::CarBody(int skinIndex) {
+    const auto bay = std::ranges::find_if(
+        itemViewList_, [skinIndex](const SkinItemView& view) { return view.CurSkinInfo()->SkinIndex() == skinIndex; });
+    const SpawnMeshProxy* body = bay == itemViewList_.end() ? nullptr : bay->CarGO().Get<SpawnMeshProxy>();
+    MeshRenderer* renderer = body ? body->CurMeshFilter() : nullptr;
+    return renderer ? renderer->GetMesh() : nullptr;
+}
+
 void SkinViews::RememberCameraPos() {
     localPos_ = skinCameraTR_->LocalPosition();
 }

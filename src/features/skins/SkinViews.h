@@ -7,6 +7,8 @@
 
 namespace lapfield {
 
+class Mesh;
+
 /// Deliveries also run while the showroom is hidden, as when the sign-in gives a car.
 class SkinViews : public SingletonComponent<SkinViews> {
 public:
@@ -14,6 +16,9 @@ public:
 
     /// A car is on its way; ShowNewCarAnimOver follows when it stands in its bay.
     [[nodiscard]] bool IsDelivering() const { return curItemView_ != nullptr; }
+
+    /// The body of the car that stands in that skin's bay; null without one.
+    [[nodiscard]] const Mesh* CarBody(int skinIndex);
 
 protected:
     void OnEnabled() override;
