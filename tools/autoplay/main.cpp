@@ -19,6 +19,7 @@ struct Options {
     std::string until = "Barbados";
     double maxMinutes = 6000.0;
     bool printsTouches = false;
+    AutoPlayer::Habits habits;
     std::string shotFolder;
 };
 
@@ -45,8 +46,9 @@ void Play(const DriverConfig& config, const Options& options) {
         driver.config.dataDir = freshData.emplace().Path();
     driver.Start();
 
-    AutoPlayer player(driver);
+    AutoPlayer player(driver, options.habits);
     Milestones milestones;
+    Pace pace;
     std::set<std::string> photographed;
     const auto photograph = [&](const std::string& name) {
         if (!options.shotFolder.empty() && photographed.insert(name).second)
@@ -56,7 +58,9 @@ void Play(const DriverConfig& config, const Options& options) {
         const std::string stamp = Stamp(driver.SecondsPlayed());
         if (const std::string touched = player.TakeTurn(); options.printsTouches && !touched.empty())
             fmt::print("{}    {}\n", stamp, touched);
-        for (const std::string& milestone : milestones.Check())
+        const std::vector<std::string> reached = milestones.Check();
+        pace.Note(driver.SecondsPlayed(), reached);
+        for (const std::string& milestone : reached)
             fmt::print("{}  level {:3}  {}\n", Stamp(driver.SecondsPlayed()), GradeMgr::Instance().CurGrade(),
                        milestone);
         if (options.shotFolder.empty())
@@ -65,6 +69,11 @@ void Play(const DriverConfig& config, const Options& options) {
         if (driver.Windows().size() == 1 && !driver.IsShown("HouseAd"))
             photograph(fmt::format("minute {}", static_cast<int>(driver.SecondsPlayed() / 60.0)));
     }
+    const Pace::Wait wait = pace.LongestWait(driver.SecondsPlayed());
+    const Pace::Crowd crowd = pace.BusiestMinute();
+    fmt::print("Longest wait for news (a step, a refit level or a world): {} from {} to {}\n",
+               Stamp(wait.to - wait.from), Stamp(wait.from), Stamp(wait.to));
+    fmt::print("Most news in 60 seconds: {} from {}\n", crowd.count, Stamp(crowd.from));
     driver.Quit();
 }
 
@@ -81,6 +90,8 @@ int main(int argc, char** argv) try {
     commandLine.add_option("--until", options.until, "The milestone to stop at")->capture_default_str();
     commandLine.add_option("--minutes", options.maxMinutes, "Play time to stop at")->capture_default_str();
     commandLine.add_flag("--touches", options.printsTouches, "Print what is touched, too");
+    commandLine.add_flag("--shun-station", options.habits.shunsStation,
+                         "Open the station's upgrades and refits only where a hand points");
     commandLine.add_option("--shots", options.shotFolder, "Folder for a picture of each minute and each new sight")
         ->check(CLI::ExistingDirectory);
     CLI11_PARSE(commandLine, argc, argv);

@@ -193,7 +193,8 @@ std::string AutoPlayer::Press(std::span<const Wish> wishes) {
         // From the last, which on the upgrade bar is the cars.
         for (auto at = litButtons_.rbegin(); at != litButtons_.rend(); ++at) {
             Object& button = **at;
-            if (!ObjectQuery::Matches(button, wish.button) || !Shows(button, wish.sign) || !IsWithinReach(button))
+            if (!ObjectQuery::Matches(button, wish.button) || !Shows(button, wish.sign) || !IsWithinReach(button) ||
+                Shuns(button))
                 continue;
             const bool isVideo = Shows(button, "imgAD");
             if ((isVideo && Now() < nextVideoAt_) || !TakeIfRested(&button, wish.rest))
@@ -230,6 +231,10 @@ std::string AutoPlayer::TouchScene() {
     if (std::fmod(Now(), ROAD_CYCLE) < ROAD_TAPPING && IsSceneAt(Vec2(point.x, 1.0f - point.y) * Canvas::ScreenSize()))
         driver_.Tap(point.x, point.y);
     return "";
+}
+
+bool AutoPlayer::Shuns(const Object& object) const {
+    return habits_.shunsStation && object.Name() == "btnWait";
 }
 
 bool AutoPlayer::TakeIfRested(const void* thing, double rest) {

@@ -13,10 +13,17 @@ namespace lapfield {
 class Driver;
 class Object;
 
+struct AutoPlayerHabits {
+    /// Never opens the station's window of upgrades and refits by itself: only a hand on its button leads it there.
+    bool shunsStation = false;
+};
+
 /// It never asks a manager or the save, and its touches land on whatever is on top. It watches a video now and then.
 class AutoPlayer {
 public:
-    explicit AutoPlayer(Driver& driver) : driver_(driver) {}
+    using Habits = AutoPlayerHabits;
+
+    explicit AutoPlayer(Driver& driver, Habits habits = {}) : driver_(driver), habits_(habits) {}
 
     /// Looks, makes at most one touch and lets a moment pass. Gives the path of what it touched, or nothing.
     /// Throws a CommandError when a window cannot be left or a hand does not go away.
@@ -36,7 +43,10 @@ private:
     [[nodiscard]] bool TakeIfRested(const void* thing, double rest);
     void TapAt(Vec2 pixels);
 
+    [[nodiscard]] bool Shuns(const Object& object) const;
+
     Driver& driver_;
+    Habits habits_;
     std::vector<Object*> litButtons_;
     std::vector<Object*> hands_;
     std::vector<Object*> colliders_;

@@ -7,6 +7,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace lapfield {
 
 std::vector<std::string> Milestones::Check() {
@@ -30,6 +32,37 @@ std::vector<std::string> Milestones::Check() {
         }
     }
     return fresh;
+}
+
+bool Milestones::IsNews(const std::string& milestone) {
+    return !milestone.starts_with("car ") && milestone != WorldMgr::Instance().WorldInfoList().front()->StationName();
+}
+
+void Pace::Note(double seconds, const std::vector<std::string>& milestones) {
+    times_.insert(times_.end(), std::ranges::count_if(milestones, &Milestones::IsNews), seconds);
+}
+
+Pace::Wait Pace::LongestWait(double end) const {
+    Wait longest;
+    double last = 0.0;
+    for (const double time : times_) {
+        if (time > end)
+            break;
+        if (time - last > longest.to - longest.from)
+            longest = {last, time};
+        last = time;
+    }
+    return end - last > longest.to - longest.from ? Wait{last, end} : longest;
+}
+
+Pace::Crowd Pace::BusiestMinute() const {
+    Crowd busiest;
+    for (auto start = times_.begin(); start != times_.end(); ++start) {
+        const auto count = static_cast<int>(std::lower_bound(start, times_.end(), *start + 60.0) - start);
+        if (count > busiest.count)
+            busiest = {count, *start};
+    }
+    return busiest;
 }
 
 } // namespace lapfield

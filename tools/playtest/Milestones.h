@@ -14,8 +14,35 @@ public:
 
     [[nodiscard]] bool Has(const std::string& milestone) const { return reached_.contains(milestone); }
 
+    /// Whether a player meets something new there: a tutorial step, a refit level or a world that is bought. Another
+    /// car and the world that is open from the start are not news.
+    [[nodiscard]] static bool IsNews(const std::string& milestone);
+
 private:
     std::set<std::string> reached_;
+};
+
+/// How often news comes, from the first moment of play: the longest wait for it and its busiest minute.
+class Pace {
+public:
+    /// Notes the news among the milestones reached at `seconds` of play. Call in the order of play.
+    void Note(double seconds, const std::vector<std::string>& milestones);
+
+    struct Wait {
+        double from = 0.0; ///< Seconds of play.
+        double to = 0.0;
+    };
+    /// The longest time without news, from the start to `end` seconds of play.
+    [[nodiscard]] Wait LongestWait(double end) const;
+
+    struct Crowd {
+        int count = 0;
+        double from = 0.0; ///< Seconds of play at which the busiest 60 seconds begin.
+    };
+    [[nodiscard]] Crowd BusiestMinute() const;
+
+private:
+    std::vector<double> times_;
 };
 
 } // namespace lapfield
