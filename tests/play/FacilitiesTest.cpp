@@ -85,7 +85,7 @@ TEST_F(FacilitiesTest, ATapOnTheStationShowsItsUpgradesWhichFollowTheGold) {
 }
 
 TEST_F(FacilitiesTest, ANewTabIsChosenOnceAndAfterThatTheOnlyPageWithSomethingToBuy) {
-    SeedWorld(0, {.cars = 7, .waiting = 5}); // From 85,750 gold, where the first refit costs 28,284.
+    SeedWorld(0, {.cars = 7, .waiting = 5}); // From 85,750 gold; no refit that level 10 opens costs more than 2,400.
     Seed({{"Grade", 10}});
     Start();
     OpenFacilities();
@@ -104,23 +104,23 @@ TEST_F(FacilitiesTest, ANewTabIsChosenOnceAndAfterThatTheOnlyPageWithSomethingTo
     EXPECT_EQ(pageAfterReopening(10, 0.0), FacilitiesType::Station);
     EXPECT_EQ(pageAfterReopening(10, 30'000.0), FacilitiesType::Refit);
     EXPECT_EQ(pageAfterReopening(10, 90'000.0), FacilitiesType::Refit);
-    EXPECT_EQ(pageAfterReopening(9, 90'000.0), FacilitiesType::Station);
+    EXPECT_EQ(pageAfterReopening(2, 90'000.0), FacilitiesType::Station);
 }
 
 TEST_F(FacilitiesTest, ARefitIsPaidAnnouncedAndThenGrowsInTheWorld) {
-    Seed({{"Grade", 9}});
+    Seed({{"Grade", 4}});
     Start();
     OpenFacilities();
-    EXPECT_EQ(Text("refitting/txtDes"), "Balloon Park");
-    EXPECT_EQ(Text("refitting/txtValue"), "???");
-    EXPECT_EQ(Text("refitting/btnUpgrade/txtCost"), "Lv 10");
+    EXPECT_EQ(Text("refitting/txtDes[1]"), "Balloon Park");
+    EXPECT_EQ(Text("refitting/txtValue[1]"), "???");
+    EXPECT_EQ(Text("refitting/btnUpgrade/txtCost[1]"), "Lv 5");
     SetGold(RefitOf(BALLOON_PARK).GetCost());
-    Tap("refitting/btnUpgrade");
+    Tap("refitting/btnUpgrade[1]");
     EXPECT_EQ(RefitOf(BALLOON_PARK).CurLevel(), 0);
 
-    GradeMgr::Instance().SetCurGrade(10);
-    EXPECT_EQ(Text("refitting/btnUpgrade/txtCost"), "$28K");
-    Tap("refitting/btnUpgrade");
+    GradeMgr::Instance().SetCurGrade(5);
+    EXPECT_EQ(Text("refitting/btnUpgrade/txtCost[1]"), "$800");
+    Tap("refitting/btnUpgrade[1]");
     EXPECT_LT(Gold(), 200.0);
     EXPECT_EQ(Windows(), (std::vector<std::string>{"MainWindow", "UnlockWindow"}));
     Wait(0.4);
@@ -137,7 +137,7 @@ TEST_F(FacilitiesTest, ARefitIsPaidAnnouncedAndThenGrowsInTheWorld) {
     GradeMgr::Instance().SetCurGrade(24);
     BuyRefit(BALLOON_PARK);
     EXPECT_EQ(StoredInt("RefitBalloon Park0"), 2);
-    const EventParams firstPurchase{{"OrnamentKey", "1002"}, {"Levelkey", "10"}, {"CountryID", "1"}};
+    const EventParams firstPurchase{{"OrnamentKey", "1002"}, {"Levelkey", "5"}, {"CountryID", "1"}};
     ASSERT_EQ(Events("ornament").size(), 1u);
     EXPECT_EQ(Events("ornament")[0].params, firstPurchase);
 }
@@ -232,7 +232,7 @@ TEST_F(FacilitiesTest, AutomaticPurchasesWaitForTheTutorialAndKeepToTheWorldOnSc
         EXPECT_EQ(RefitOf(row.RefitID).CurLevel(), row.MaxLevel);
         EXPECT_EQ(RefitOf(row.RefitID, 1).CurLevel(), 0);
     }
-    EXPECT_EQ(RefitOf(SPEED_UP, 1).GetCostDes(), "$44M");
+    EXPECT_EQ(RefitOf(SPEED_UP, 1).GetCostDes(), "$3M");
 }
 
 TEST_F(FacilitiesTest, EveryShippedRefitLevelIsWithinReachBeforeTheNextWorld) {

@@ -14,21 +14,23 @@ constexpr double MINUTE = 60.0;
 
 using Playthrough = PlayTest;
 
-TEST_F(Playthrough, TheScreenAloneLeadsFromAFreshInstallThroughTheTutorialToFrance) {
+TEST_F(Playthrough, TheScreenAloneLeadsAFreshInstallThroughTheTutorialToFranceWithNewsEveryFewMinutes) {
     config.assetOverrides.clear(); // The shipped tutorial.
     Start();
     AutoPlayer player(*this);
     Milestones milestones;
+    Pace pace;
     std::set<std::string> touched;
-    double lastNewsAt = 0.0;
-    while (!milestones.Has("France")) {
+    while (SecondsPlayed() < 60 * MINUTE) {
         touched.insert(player.TakeTurn());
-        if (!milestones.Check().empty())
-            lastNewsAt = SecondsPlayed();
-        ASSERT_LT(SecondsPlayed() - lastNewsAt, 10 * MINUTE) << "no step, car, refit or world for too long";
+        pace.Note(SecondsPlayed(), milestones.Check());
     }
 
-    EXPECT_LT(SecondsPlayed(), 60 * MINUTE);
+    const Pace::Wait wait = pace.LongestWait(60 * MINUTE);
+    EXPECT_LE(wait.to - wait.from, 4 * MINUTE) << "no step, refit level or world from " << wait.from << " s";
+    const Pace::Crowd crowd = pace.BusiestMinute();
+    EXPECT_LE(crowd.count, 3) << "in the minute from " << crowd.from << " s";
+    EXPECT_TRUE(milestones.Has("France"));
     for (int step = 1; step <= 14; ++step)
         EXPECT_TRUE(milestones.Has("step " + std::to_string(step))) << step;
     for (const char* feature :
