@@ -85,7 +85,7 @@ TEST_F(FacilitiesTest, ATapOnTheStationShowsItsUpgradesWhichFollowTheGold) {
 }
 
 TEST_F(FacilitiesTest, ANewTabIsChosenOnceAndAfterThatTheOnlyPageWithSomethingToBuy) {
-    SeedWorld(0, {.cars = 7, .waiting = 5}); // From 85,750 gold; no refit that level 10 opens costs more than 2,400.
+    SeedWorld(0, {.cars = 7, .waiting = 5}); // From 85,750 gold; no refit that level 10 opens costs more than 1,200.
     Seed({{"Grade", 10}});
     Start();
     OpenFacilities();
@@ -232,7 +232,7 @@ TEST_F(FacilitiesTest, AutomaticPurchasesWaitForTheTutorialAndKeepToTheWorldOnSc
         EXPECT_EQ(RefitOf(row.RefitID).CurLevel(), row.MaxLevel);
         EXPECT_EQ(RefitOf(row.RefitID, 1).CurLevel(), 0);
     }
-    EXPECT_EQ(RefitOf(SPEED_UP, 1).GetCostDes(), "$3M");
+    EXPECT_EQ(RefitOf(SPEED_UP, 1).GetCostDes(), "$1M");
 }
 
 TEST_F(FacilitiesTest, EveryShippedRefitLevelIsWithinReachBeforeTheNextWorld) {
