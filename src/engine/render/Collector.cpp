@@ -1,10 +1,14 @@
 #include "engine/render/Collector.h"
 
+#include "engine/core/Log.h"
 #include "engine/render/Atlas.h"
+#include "engine/render/Drawable.h"
 #include "engine/render/Mesh.h"
+#include "engine/scene/Object.h"
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <map>
 
 namespace lapfield {
 namespace {
@@ -98,13 +102,15 @@ private:
 } // namespace
 
 Collector::Collector(DrawList& list, Atlas& atlas, Vec2 screenSize)
-    : list_(list), atlas_(atlas), screenSize_(screenSize), vertices_(list.unsorted) {
-    vertices_.clear();
+    : list_(list), atlas_(atlas), screenSize_(screenSize), vertices_(&list.unsorted) {
+    vertices_->clear();
 }
 
-void Collector::MoveTo(const DrawContext& context, const Viewpoint& viewpoint) {
+void Collector::MoveTo(const DrawContext& context, const Viewpoint& viewpoint, Drawable& drawable) {
     context_ = &context;
     viewpoint_ = &viewpoint;
+    drawable_ = &drawable;
+    drawableCalls_ = 0;
     localToClip_ = viewpoint.projection * context.matrix;
 
     const auto isUnit = [this](int axis, Vec2 unit) {
@@ -115,6 +121,7 @@ void Collector::MoveTo(const DrawContext& context, const Viewpoint& viewpoint) {
 }
 
 void Collector::Finish() {
+    UpdateStillScene();
     std::ranges::stable_sort(pieces_, {},
                              [](const Piece& piece) { return std::tuple(piece.stage, piece.order, -piece.distance); });
     list_.vertices.clear();
@@ -125,17 +132,34 @@ void Collector::Finish() {
         if (batches.empty() || batches.back().state != batch.state)
             batches.push_back({batch.state, static_cast<int>(list_.vertices.size()), 0});
         batches.back().count += batch.count;
-        const auto first = vertices_.begin() + batch.first;
+        const auto first = vertices_->begin() + batch.first;
         list_.vertices.insert(list_.vertices.end(), first, first + batch.count);
     }
 }
 
 void Collector::DrawMesh(const Mesh& mesh, const Material& material) {
-    if (IsOffScreen(mesh, localToClip_) || glm::determinant(Matrix()) == 0.0f)
+    if (glm::determinant(Matrix()) == 0.0f)
         return;
-    const Mat4 worldToLocal = glm::inverse(Matrix());
+    if (MayStandStill(material)) {
+        stillPieces_.push_back({drawable_, drawableCalls_++, &mesh, material, Matrix(), context_->clip});
+        stillDrawables_.push_back(drawable_);
+        sceneViewpoint_ = viewpoint_;
+        return;
+    }
+    if (IsOffScreen(mesh, localToClip_))
+        return;
+    AddMesh(mesh, material, Matrix(), Alpha());
+    // See-through meshes count as textured so that they share batches with the particles sorted between them.
+    const bool solid = material.blend == Blend::Opaque && Alpha() >= 1.0f;
+    EndPiece(solid ? Surface::Solid : Surface::SeeThrough, !solid, material.order,
+             TransformPoint(Matrix(), (mesh.Min() + mesh.Max()) * 0.5f));
+}
+
+void Collector::AddMesh(const Mesh& mesh, const Material& material, const Mat4& matrix, float alpha) {
+    const Mat4 localToClip = viewpoint_->projection * matrix;
+    const Mat4 worldToLocal = glm::inverse(matrix);
     const Vec4 eye = worldToLocal * viewpoint_->eye;
-    const Shader shader(material, viewpoint_->light, worldToLocal, Alpha());
+    const Shader shader(material, viewpoint_->light, worldToLocal, alpha);
     const Vec2 white = atlas_.WhiteTexel();
     for (const Triangle& triangle : mesh.Triangles()) {
         if (glm::dot(triangle.normal, Vec3(eye) - triangle.corners[0].position * eye.w) <= 0.0f)
@@ -145,15 +169,181 @@ void Collector::DrawMesh(const Mesh& mesh, const Material& material) {
         const auto firstColor = shader.Shade(first, light);
         const auto vertex = [&](const MeshVertex& corner) {
             const bool alike = corner.color == first.color && corner.emissive == first.emissive;
-            return Vertex{ToClip(localToClip_, corner.position), white,
+            return Vertex{ToClip(localToClip, corner.position), white,
                           alike ? firstColor : shader.Shade(corner, light)};
         };
         AddTriangle(vertex(first), vertex(triangle.corners[1]), vertex(triangle.corners[2]));
     }
-    // See-through meshes count as textured so that they share batches with the particles sorted between them.
-    const bool solid = shader.IsSolid();
-    EndPiece(solid ? Surface::Solid : Surface::SeeThrough, !solid, material.order,
-             TransformPoint(Matrix(), (mesh.Min() + mesh.Max()) * 0.5f));
+}
+
+bool Collector::MayStandStill(const Material& material) const {
+    return list_.keepStill && !context_->onInterface && !context_->moving && !drawable_->HasMoved() &&
+           material.blend == Blend::Opaque && Alpha() >= 1.0f;
+}
+
+void Collector::UpdateStillScene() {
+    StillScene& still = list_.still;
+    still.repairs.clear();
+    if (!sceneViewpoint_) {
+        if (!still.slots.empty() || !still.batches.empty()) {
+            still.drawn.clear();
+            RebuildStillScene();
+        }
+        return;
+    }
+    viewpoint_ = sceneViewpoint_;
+    const bool sameView =
+        still.projection == viewpoint_->projection && still.eye == viewpoint_->eye && still.light == viewpoint_->light;
+    if (sameView && stillPieces_ == still.drawn)
+        return;
+    still.projection = viewpoint_->projection;
+    still.eye = viewpoint_->eye;
+    still.light = viewpoint_->light;
+    if (!sameView) {
+        still.drawn = stillPieces_;
+        RebuildStillScene();
+        return;
+    }
+
+    std::map<std::pair<const void*, int>, StillSlot*> slots;
+    for (StillSlot& slot : still.slots) {
+        if (slot.live)
+            slots.emplace(std::pair(slot.piece.drawable, slot.piece.call), &slot);
+    }
+    std::vector<StillPiece> newcomers;
+    for (std::size_t i = 0; i < stillPieces_.size(); ++i) {
+        const StillPiece& piece = stillPieces_[i];
+        const auto found = slots.find(std::pair(piece.drawable, piece.call));
+        if (found == slots.end()) {
+            newcomers.push_back(piece);
+            continue;
+        }
+        StillSlot& slot = *std::exchange(found->second, nullptr);
+        if (slot.piece == piece)
+            continue;
+        const StillPiece recoloured = {slot.piece.drawable, slot.piece.call,   slot.piece.mesh,
+                                       piece.material,      slot.piece.matrix, slot.piece.clip};
+        if (recoloured == piece) {
+            if (!RepaintStillPiece(slot, piece.material)) {
+                RemoveStillPiece(slot);
+                newcomers.push_back(piece);
+            }
+            continue;
+        }
+        // Something that moves once moves again: it is drawn each frame from now on, and its next move costs nothing.
+        Log::Info("\"{}\" moved while it stood still: it is drawn with what moves from now on",
+                  stillDrawables_[i]->Owner().Name());
+        stillDrawables_[i]->SetMoved();
+        RemoveStillPiece(slot);
+    }
+    int gone = 0;
+    for (auto& [key, slot] : slots) {
+        if (slot)
+            RemoveStillPiece(*slot);
+    }
+    for (const StillSlot& slot : still.slots)
+        gone += slot.live ? 0 : 1;
+
+    still.drawn.clear();
+    for (std::size_t i = 0; i < stillPieces_.size(); ++i) {
+        if (stillDrawables_[i]->HasMoved())
+            AddMovingPiece(stillPieces_[i]);
+        else
+            still.drawn.push_back(stillPieces_[i]);
+    }
+    std::erase_if(newcomers,
+                  [this](const StillPiece& piece) { return static_cast<const Drawable*>(piece.drawable)->HasMoved(); });
+    // Once most of what was kept is gone, as when the world changes, it is cheaper to start again.
+    if (2 * gone > static_cast<int>(still.slots.size())) {
+        RebuildStillScene();
+        return;
+    }
+    AddStillPieces(newcomers);
+}
+
+void Collector::RebuildStillScene() {
+    StillScene& still = list_.still;
+    still.vertices.clear();
+    still.batches.clear();
+    still.slots.clear();
+    still.repairs.clear();
+    ++still.generation;
+    AddStillPieces(still.drawn);
+}
+
+void Collector::AddStillPieces(std::span<const StillPiece> pieces) {
+    StillScene& still = list_.still;
+    const std::size_t firstNew = still.batches.size();
+    vertices_ = &still.vertices;
+    for (const StillPiece& piece : pieces) {
+        const auto first = static_cast<int>(still.vertices.size());
+        if (!IsOffScreen(*piece.mesh, viewpoint_->projection * piece.matrix))
+            AddMesh(*piece.mesh, piece.material, piece.matrix, 1.0f);
+        const int count = static_cast<int>(still.vertices.size()) - first;
+        still.slots.push_back({piece, first, count, PixelsAround(piece)});
+        const DrawState state{Surface::Solid, false, piece.clip};
+        if (count == 0)
+            continue;
+        if (still.batches.size() > firstNew && still.batches.back().state == state)
+            still.batches.back().count += count;
+        else
+            still.batches.push_back({state, first, count});
+    }
+    vertices_ = &list_.unsorted;
+}
+
+bool Collector::RepaintStillPiece(StillSlot& slot, const Material& material) {
+    StillScene& still = list_.still;
+    std::vector<Vertex> repainted;
+    if (slot.count > 0) {
+        vertices_ = &repainted;
+        AddMesh(*slot.piece.mesh, material, slot.piece.matrix, 1.0f);
+        vertices_ = &list_.unsorted;
+    }
+    // Only the colours change, so the same triangles face the camera; but a material may stop being opaque.
+    if (static_cast<int>(repainted.size()) != slot.count)
+        return false;
+    slot.piece.material = material;
+    std::ranges::copy(repainted, still.vertices.begin() + slot.first);
+    if (slot.count > 0)
+        still.repairs.push_back(slot.pixels);
+    return true;
+}
+
+void Collector::RemoveStillPiece(StillSlot& slot) {
+    StillScene& still = list_.still;
+    slot.live = false;
+    if (slot.count == 0)
+        return;
+    std::fill_n(still.vertices.begin() + slot.first, slot.count, Vertex{{0.0f, 0.0f, 0.0f, 1.0f}, {}, {}});
+    still.repairs.push_back(slot.pixels);
+}
+
+Rect Collector::PixelsAround(const StillPiece& piece) const {
+    const Mat4 toClip = viewpoint_->projection * piece.matrix;
+    Rect around{screenSize_, Vec2(0.0f)};
+    for (int i = 0; i < 8; ++i) {
+        const Vec4 corner =
+            ToClip(toClip, glm::mix(piece.mesh->Min(), piece.mesh->Max(), glm::bvec3(i & 1, i & 2, i & 4)));
+        // Behind the camera, a corner has no place on the screen.
+        if (corner.w < 1e-3f)
+            return {Vec2(0.0f), screenSize_};
+        const Vec2 pixel = ToPixels(corner);
+        around = {glm::min(around.min, pixel), glm::max(around.max, pixel)};
+    }
+    // A pixel more on each side, for the samples at the edges.
+    return {glm::clamp(glm::floor(around.min) - 1.0f, Vec2(0.0f), screenSize_),
+            glm::clamp(glm::ceil(around.max) + 1.0f, Vec2(0.0f), screenSize_)};
+}
+
+void Collector::AddMovingPiece(const StillPiece& piece) {
+    if (IsOffScreen(*piece.mesh, viewpoint_->projection * piece.matrix))
+        return;
+    AddMesh(*piece.mesh, piece.material, piece.matrix, 1.0f);
+    const auto first = static_cast<int>(std::exchange(pieceStart_, vertices_->size()));
+    const int count = static_cast<int>(pieceStart_) - first;
+    if (count > 0)
+        pieces_.push_back({Stage::Solid, 0, 0.0f, {{Surface::Solid, false, piece.clip}, first, count}});
 }
 
 void Collector::FillBackdrop(const Mesh& mesh, const Material& material) {
@@ -256,7 +446,7 @@ std::optional<Rect> Collector::Picture(const Brush& brush, float pixelsWide) con
 
 void Collector::AddTriangle(const Vertex& a, const Vertex& b, const Vertex& c) {
     if ((Outside(a.position) & Outside(b.position) & Outside(c.position)) == 0)
-        vertices_.insert(vertices_.end(), {a, b, c});
+        vertices_->insert(vertices_->end(), {a, b, c});
 }
 
 void Collector::AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
@@ -265,7 +455,7 @@ void Collector::AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const
 }
 
 void Collector::EndPiece(Surface surface, bool textured, int order, Vec3 centre) {
-    const auto first = static_cast<int>(std::exchange(pieceStart_, vertices_.size()));
+    const auto first = static_cast<int>(std::exchange(pieceStart_, vertices_->size()));
     const Batch batch{{surface, textured, context_->clip}, first, static_cast<int>(pieceStart_) - first};
     if (batch.count == 0)
         return;

@@ -25,18 +25,21 @@ struct DrawContext {
     bool onInterface = false;
     bool onCanvas = false;
     bool onBillboard = false;
+    bool moving = false; ///< Below a Moving component or an animator.
 
     /// Of the outermost billboard or rectangle above. Its images and texts sort as one, and so keep their order.
     std::optional<Vec3> groupOrigin;
 };
+
+class Drawable;
 
 class Collector : public Painter {
 public:
     /// The list is filled by Finish.
     Collector(DrawList& list, Atlas& atlas, Vec2 screenSize);
 
-    /// Both must last until the next call.
-    void MoveTo(const DrawContext& context, const Viewpoint& viewpoint);
+    /// All must last until Finish.
+    void MoveTo(const DrawContext& context, const Viewpoint& viewpoint, Drawable& drawable);
     void Finish();
 
     /// The lit colour of the last backdrop drawn, if any: the scene is cleared to it.
@@ -66,6 +69,21 @@ private:
         Batch batch;
     };
 
+    /// Lights and projects a mesh into the vertices; false if none of it faces the camera.
+    void AddMesh(const Mesh& mesh, const Material& material, const Mat4& matrix, float alpha);
+    [[nodiscard]] bool MayStandStill(const Material& material) const;
+
+    /// Brings the still scene up to date with the pieces drawn this frame. Those that changed are drawn with what
+    /// moves from now on.
+    void UpdateStillScene();
+    void RebuildStillScene();
+    void AddStillPieces(std::span<const StillPiece> pieces);
+    /// False if the new colours would not cover the same triangles.
+    [[nodiscard]] bool RepaintStillPiece(StillSlot& slot, const Material& material);
+    void RemoveStillPiece(StillSlot& slot);
+    void AddMovingPiece(const StillPiece& piece);
+    [[nodiscard]] Rect PixelsAround(const StillPiece& piece) const;
+
     [[nodiscard]] Vec4 Project(Vec3 worldPoint) const { return viewpoint_->projection * Vec4(worldPoint, 1.0f); }
     [[nodiscard]] Vec2 ToPixels(Vec4 clipPoint) const;
 
@@ -84,12 +102,18 @@ private:
     Vec2 screenSize_;
     const DrawContext* context_ = nullptr;
     const Viewpoint* viewpoint_ = nullptr;
+    Drawable* drawable_ = nullptr;
+    int drawableCalls_ = 0;
     Mat4 localToClip_{1.0f};
     bool pixelAligned_ = false;
-    std::vector<Vertex>& vertices_;
+    std::vector<Vertex>* vertices_;
     std::size_t pieceStart_ = 0;
     std::vector<Piece> pieces_;
     std::optional<Color> backdrop_;
+
+    std::vector<StillPiece> stillPieces_;
+    std::vector<Drawable*> stillDrawables_; ///< Beside the pieces.
+    const Viewpoint* sceneViewpoint_ = nullptr;
 };
 
 } // namespace lapfield

@@ -1,12 +1,14 @@
 #include "engine/render/DrawList.h"
 
 #include "engine/Engine.h"
+#include "engine/effects/Animator.h"
 #include "engine/effects/ScenePose.h"
 #include "engine/render/Billboard.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Collector.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/GlowEffect.h"
+#include "engine/render/Moving.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -92,6 +94,7 @@ private:
         context.onCanvas = context.onCanvas && context.onInterface;
         if (const auto* group = Live<CanvasGroup>(object))
             context.alpha *= group->alpha;
+        context.moving = context.moving || Live<Moving>(object) || Live<Animator>(object);
 
         const Vec3 origin(context.matrix[3]);
         if (Live<Billboard>(object)) {
@@ -108,7 +111,7 @@ private:
             auto* drawable = dynamic_cast<Drawable*>(component.get());
             if (!drawable || !drawable->IsLive())
                 continue;
-            collector_.MoveTo(context, ViewpointOf(context));
+            collector_.MoveTo(context, ViewpointOf(context), *drawable);
             drawable->Draw(collector_);
         }
     }

@@ -3,6 +3,8 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/Material.h"
 
 #include <array>
 #include <cstdint>
@@ -11,6 +13,7 @@
 namespace lapfield {
 
 class Atlas;
+class Mesh;
 
 struct Vertex {
     Vec4 position; ///< In clip space.
@@ -40,13 +43,58 @@ struct Batch {
     int count = 0;
 };
 
+/// A solid of the scene that stands still, as it was drawn. While none of these changes, the still scene looks the
+/// same.
+struct StillPiece {
+    const void* drawable = nullptr; ///< Only compared: it may be gone.
+    int call = 0;                   ///< Counts the drawable's meshes in one frame.
+    const Mesh* mesh = nullptr;
+    Material material;
+    Mat4 matrix{1.0f};
+    Rect clip;
+
+    bool operator==(const StillPiece&) const = default;
+};
+
+/// Where one still piece lies in the still scene's vertices, and on the screen.
+struct StillSlot {
+    StillPiece piece;
+    int first = 0;
+    int count = 0;
+    Rect pixels;      ///< Of the screen, from the bottom left, around all it may cover.
+    bool live = true; ///< Once gone, its vertices are left without area.
+};
+
+/// The solids that stand still, lit and projected. A device may keep them, and a picture of them, until `generation`
+/// changes. Between two generations batches are only added at the end, each new batch standing on its own, and
+/// vertices change only in place, beneath the rectangles of `repairs`.
+struct StillScene {
+    std::vector<Vertex> vertices;
+    std::vector<Batch> batches;
+    std::uint64_t generation = 0;
+
+    /// Of the last Build: screen pixels, from the bottom left, where the picture must be drawn again from all batches.
+    std::vector<Rect> repairs;
+
+    /// What they were made from.
+    std::vector<StillSlot> slots;
+    std::vector<StillPiece> drawn; ///< The live pieces, in the order of the last frame.
+    Mat4 projection{1.0f};
+    Vec4 eye{0.0f};
+    Light light;
+};
+
 struct DrawList {
-    /// Replaces the contents with what the running engine shows now.
+    /// Replaces the contents with what the running engine shows now. Still solids go to `still` when it is kept.
     void Build(Atlas& atlas);
+
+    /// Off, every solid is drawn anew into `scene` each frame.
+    bool keepStill = false;
+    StillScene still;
 
     std::vector<Vertex> vertices; ///< Three to a triangle.
     Color background;
-    std::vector<Batch> scene;
+    std::vector<Batch> scene; ///< What moves, and all that is see-through; drawn over the still scene.
     float glow = 0.0f;
 
     /// Labels and the interface. They come after the glow, and their edges need no multisampling.

@@ -12,6 +12,13 @@ public:
     /// Called while live, any number of times between two steps or not at all. It may fill caches, but must neither
     /// change the game nor draw on chance.
     virtual void Draw(Painter& painter) = 0;
+
+    /// Whether the drawing has seen this change while it was shown. From then on it is drawn with what moves.
+    [[nodiscard]] bool HasMoved() const { return hasMoved_; }
+    void SetMoved() { hasMoved_ = true; }
+
+private:
+    bool hasMoved_ = false;
 };
 
 } // namespace lapfield

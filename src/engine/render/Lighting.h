@@ -11,6 +11,8 @@ struct Light {
     Vec3 direction{0.55f, -0.78f, -0.3f}; ///< In which the sun shines, in world space.
     Color sun{0.48f, 0.43f, 0.33f};
     Color ambient{0.63f, 0.66f, 0.73f};
+
+    bool operator==(const Light&) const = default;
 };
 
 class Lighting : public Component {

@@ -27,6 +27,8 @@ struct Material {
 
     /// Among the see-through things of the scene, a lower order is drawn first; within one order, the farthest.
     int order = 0;
+
+    bool operator==(const Material&) const = default;
 };
 
 /// Reads the name of a material in "Materials/".

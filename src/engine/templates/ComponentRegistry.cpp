@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/GlowEffect.h"
 #include "engine/render/Lighting.h"
+#include "engine/render/Moving.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -38,6 +39,7 @@ ComponentRegistry::ComponentRegistry() {
     Add<Lighting>();
     Add<ParticleSystem>();
     Add<MeshRenderer>();
+    Add<Moving>();
     Add<Palette>();
     Add<ScrollRect>();
     Add<SpriteRenderer>();

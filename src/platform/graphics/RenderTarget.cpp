@@ -2,7 +2,8 @@
 
 namespace lapfield {
 
-RenderTarget::RenderTarget(int width, int height, DepthBuffer depth, int samples) : width_(width), height_(height) {
+RenderTarget::RenderTarget(int width, int height, DepthBuffer depth, int samples)
+    : width_(width), height_(height), hasDepth_(depth == DepthBuffer::With) {
     const auto attach = [&](const GlRenderbuffer& buffer, GLenum format, GLenum attachment) {
         glBindRenderbuffer(GL_RENDERBUFFER, buffer.Get());
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, format, width, height);
@@ -15,9 +16,21 @@ RenderTarget::RenderTarget(int width, int height, DepthBuffer depth, int samples
         texture_.emplace(width, height);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_->Name(), 0);
     }
-    if (depth == DepthBuffer::With)
+    if (hasDepth_)
         attach(depth_, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
     complete_ = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+
+void RenderTarget::CopyInto(const RenderTarget& to, CopyImageFunction copy) const {
+    if (texture_)
+        copy(texture_->Name(), GL_TEXTURE_2D, 0, 0, 0, 0, to.texture_->Name(), GL_TEXTURE_2D, 0, 0, 0, 0, width_,
+             height_, 1);
+    else
+        copy(samples_.Get(), GL_RENDERBUFFER, 0, 0, 0, 0, to.samples_.Get(), GL_RENDERBUFFER, 0, 0, 0, 0, width_,
+             height_, 1);
+    if (hasDepth_)
+        copy(depth_.Get(), GL_RENDERBUFFER, 0, 0, 0, 0, to.depth_.Get(), GL_RENDERBUFFER, 0, 0, 0, 0, width_, height_,
+             1);
 }
 
 void RenderTarget::BindForDrawing() const {

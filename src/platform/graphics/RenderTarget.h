@@ -9,6 +9,10 @@ namespace lapfield {
 
 enum class DepthBuffer { Without, With };
 
+/// glCopyImageSubData, or the same from an extension.
+using CopyImageFunction = void(GL_APIENTRY*)(GLuint, GLenum, GLint, GLint, GLint, GLint, GLuint, GLenum, GLint, GLint,
+                                             GLint, GLint, GLsizei, GLsizei, GLsizei);
+
 class RenderTarget {
 public:
     /// With one sample a pixel, the target can be read as a texture.
@@ -22,9 +26,13 @@ public:
     void BindForReading() const { glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_.Get()); }
     void BindAsTexture() const { texture_->Bind(); }
 
+    /// Copies colour and depth exactly into a target of the same size, samples and buffers.
+    void CopyInto(const RenderTarget& to, CopyImageFunction copy) const;
+
 private:
     int width_;
     int height_;
+    bool hasDepth_;
     bool complete_ = false;
     GlFramebuffer framebuffer_;
     std::optional<Texture> texture_;

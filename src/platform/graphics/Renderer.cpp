@@ -6,9 +6,12 @@
 #include "platform/graphics/Glow.h"
 #include "platform/graphics/TextureAtlas.h"
 
+#include <SDL_video.h>
+
 #include <algorithm>
 #include <bit>
 #include <chrono>
+#include <span>
 
 namespace lapfield {
 namespace {
@@ -53,6 +56,62 @@ void SetAttribute(GLuint location, GLint size, GLenum type, std::size_t offset) 
     glVertexAttribPointer(location, size, type, GL_TRUE, sizeof(Vertex), std::bit_cast<const void*>(offset));
 }
 
+void BindVertices(const GlBuffer& buffer) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer.Get());
+    SetAttribute(0, 4, GL_FLOAT, offsetof(Vertex, position));
+    SetAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
+    SetAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+}
+
+/// Into the bound buffer, from its start; the buffer only grows, for a new size costs the driver a fresh, cleared
+/// allocation.
+void Fill(GLsizeiptr& capacity, std::span<const Vertex> vertices, GLenum usage) {
+    const auto bytes = static_cast<GLsizeiptr>(vertices.size_bytes());
+    if (bytes > capacity) {
+        capacity = bytes * 3 / 2;
+        glBufferData(GL_ARRAY_BUFFER, capacity, nullptr, usage);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices.data());
+}
+
+/// To the pixels that lie in both.
+void SetScissor(const Rect& clip, const Rect& within) {
+    const glm::ivec2 low(glm::round(glm::max(clip.min, within.min)));
+    const glm::ivec2 high(glm::round(glm::min(clip.max, within.max)));
+    glScissor(low.x, low.y, std::max(high.x - low.x, 0), std::max(high.y - low.y, 0));
+}
+
+/// A few rectangles are drawn again one by one; many, as the one that holds them all.
+std::vector<Rect> Repairs(const std::vector<Rect>& repairs) {
+    constexpr std::size_t MOST = 4;
+    if (repairs.size() <= MOST)
+        return repairs;
+    Rect all = repairs.front();
+    for (const Rect& repair : repairs)
+        all = {glm::min(all.min, repair.min), glm::max(all.max, repair.max)};
+    return {all};
+}
+
+/// Null where the device cannot copy between multisampled pictures.
+CopyImageFunction FindCopyImage() {
+    GLint major = 0;
+    GLint minor = 0;
+    glGetIntegerv(GL_MAJOR_VERSION, &major);
+    glGetIntegerv(GL_MINOR_VERSION, &minor);
+    if (major > 3 || (major == 3 && minor >= 2))
+        return std::bit_cast<CopyImageFunction>(SDL_GL_GetProcAddress("glCopyImageSubData"));
+    GLint extensions = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &extensions);
+    for (GLint i = 0; i < extensions; ++i) {
+        const std::string_view name = std::bit_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i)));
+        if (name == "GL_EXT_copy_image")
+            return std::bit_cast<CopyImageFunction>(SDL_GL_GetProcAddress("glCopyImageSubDataEXT"));
+        if (name == "GL_OES_copy_image")
+            return std::bit_cast<CopyImageFunction>(SDL_GL_GetProcAddress("glCopyImageSubDataOES"));
+    }
+    return nullptr;
+}
+
 void Clear(Color color, GLbitfield buffers) {
     glDepthMask(GL_TRUE);
     glClearColor(color.r, color.g, color.b, 0.0f);
@@ -73,18 +132,34 @@ struct Renderer::Backend {
     void DrawFrame();
     void FitScreen();
     void Upload();
+    void UploadStill();
     void DrawScene();
-    void DrawBatches(const std::vector<Batch>& batches);
+    void DrawStill(const RenderTarget& target);
+    void DrawBatches(std::span<const Batch> batches, const Rect* within = nullptr);
 
     Program plain{VERTEX, PLAIN};
     Program textured{VERTEX, TEXTURED};
     GlBuffer vertices;
-    GLsizeiptr bufferBytes = 0; ///< It only grows: a new size costs the driver a fresh, cleared allocation.
+    GLsizeiptr bufferBytes = 0;
     TextureAtlas atlas;
     Glow glow;
     DrawList list;
     std::optional<RenderTarget> frame;
     std::optional<RenderTarget> multisampled;
+    int drawCalls = 0; ///< Of the last frame.
+
+    /// The still solids, as the draw list last gave them.
+    GlBuffer stillVertices;
+    GLsizeiptr stillBytes = 0;
+    std::size_t stillUploaded = 0;
+    std::uint64_t stillGeneration = 0;
+
+    /// A picture of them, with the samples of the scene. Without it they are drawn each frame.
+    CopyImageFunction copyImage = nullptr;
+    std::optional<RenderTarget> cache;
+    bool cacheDrawn = false;
+    std::size_t cachedBatches = 0;
+    Color cachedBackground;
 };
 
 void Renderer::Backend::DrawFrame() {
@@ -95,13 +170,16 @@ void Renderer::Backend::DrawFrame() {
     do {
         list.Build(atlas);
     } while (atlas.MakeRoom());
+    drawCalls = 0;
     Upload();
+    UploadStill();
 
     DrawScene();
     if (list.glow > 0.0f)
         glow.Apply(*frame, list.glow);
     if (std::ranges::any_of(list.overlay, [](const Batch& batch) { return batch.state.surface != Surface::Flat; }))
         Clear({}, GL_DEPTH_BUFFER_BIT);
+    BindVertices(vertices);
     DrawBatches(list.overlay);
 }
 
@@ -116,29 +194,50 @@ void Renderer::Backend::FitScreen() {
     multisampled.emplace(width, height, DepthBuffer::With, SAMPLES);
     if (!multisampled->IsComplete())
         multisampled.reset();
+    cache.reset();
+    cacheDrawn = false;
+    if (copyImage) {
+        cache.emplace(width, height, DepthBuffer::With, multisampled ? SAMPLES : 1);
+        if (!cache->IsComplete())
+            cache.reset();
+    }
     // Drivers compile a shader at its first use, which would otherwise stall the switch to a world that glows.
     glow.Apply(*frame, 0.0f);
 }
 
 void Renderer::Backend::Upload() {
     glBindBuffer(GL_ARRAY_BUFFER, vertices.Get());
-    const auto bytes = static_cast<GLsizeiptr>(list.vertices.size() * sizeof(Vertex));
-    if (bytes > bufferBytes) {
-        bufferBytes = bytes * 3 / 2;
-        glBufferData(GL_ARRAY_BUFFER, bufferBytes, nullptr, GL_STREAM_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, list.vertices.data());
-    SetAttribute(0, 4, GL_FLOAT, offsetof(Vertex, position));
-    SetAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
-    SetAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    Fill(bufferBytes, list.vertices, GL_STREAM_DRAW);
     textured.Use();
     glUniform1f(textured.Uniform("texelSize"), 1.0f / static_cast<float>(atlas.Side()));
 }
 
+void Renderer::Backend::UploadStill() {
+    const StillScene& still = list.still;
+    const bool rebuilt = still.generation != stillGeneration;
+    if (!rebuilt && still.repairs.empty() && still.vertices.size() == stillUploaded)
+        return;
+    glBindBuffer(GL_ARRAY_BUFFER, stillVertices.Get());
+    const auto bytes = static_cast<GLsizeiptr>(still.vertices.size() * sizeof(Vertex));
+    if (!rebuilt && still.repairs.empty() && bytes <= stillBytes) {
+        // Only batches were added: the rest of the buffer stands.
+        const std::span<const Vertex> added = std::span(still.vertices).subspan(stillUploaded);
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(stillUploaded * sizeof(Vertex)),
+                        static_cast<GLsizeiptr>(added.size_bytes()), added.data());
+    } else {
+        Fill(stillBytes, still.vertices, GL_STATIC_DRAW);
+    }
+    if (rebuilt)
+        cacheDrawn = false;
+    stillGeneration = still.generation;
+    stillUploaded = still.vertices.size();
+}
+
 void Renderer::Backend::DrawScene() {
-    const bool smoothed = multisampled && !list.scene.empty();
-    (smoothed ? multisampled : frame)->BindForDrawing();
-    Clear(list.background, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const bool smoothed = multisampled && !(list.scene.empty() && list.still.batches.empty());
+    const RenderTarget& target = smoothed ? *multisampled : *frame;
+    DrawStill(target);
+    BindVertices(vertices);
     DrawBatches(list.scene);
     if (!smoothed)
         return;
@@ -146,26 +245,62 @@ void Renderer::Backend::DrawScene() {
     Copy(*multisampled, {0, 0, frame->Width(), frame->Height()});
 }
 
-void Renderer::Backend::DrawBatches(const std::vector<Batch>& batches) {
+void Renderer::Backend::DrawStill(const RenderTarget& target) {
+    const std::vector<Batch>& batches = list.still.batches;
+    // The picture has the samples of the target: the scene is multisampled wherever it has still solids.
+    const bool cached = cache && !batches.empty();
+    if (!cached) {
+        target.BindForDrawing();
+        Clear(list.background, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        BindVertices(stillVertices);
+        DrawBatches(batches);
+        return;
+    }
+    cache->BindForDrawing();
+    BindVertices(stillVertices);
+    if (!cacheDrawn || cachedBackground != list.background) {
+        Clear(list.background, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        cachedBatches = 0;
+        cacheDrawn = true;
+        cachedBackground = list.background;
+    }
+    for (const Rect& repair : Repairs(list.still.repairs)) {
+        const Rect whole{Vec2(0.0f), Vec2(cache->Width(), cache->Height())};
+        SetScissor(repair, whole);
+        glEnable(GL_SCISSOR_TEST);
+        Clear(list.background, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        DrawBatches(std::span(batches).first(cachedBatches), &repair);
+    }
+    DrawBatches(std::span(batches).subspan(cachedBatches));
+    cachedBatches = batches.size();
+    cache->CopyInto(target, copyImage);
+    target.BindForDrawing();
+}
+
+void Renderer::Backend::DrawBatches(std::span<const Batch> batches, const Rect* within) {
+    if (batches.empty())
+        return;
     atlas.Bind();
     glEnable(GL_SCISSOR_TEST);
     for (const auto& [state, first, count] : batches) {
-        const glm::ivec2 low(glm::round(state.clip.min));
-        const glm::ivec2 high(glm::round(state.clip.max));
-        glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+        SetScissor(state.clip, within ? *within : state.clip);
         Switch(GL_BLEND, state.surface != Surface::Solid);
         Switch(GL_DEPTH_TEST, state.surface != Surface::Flat);
         glDepthMask(state.surface == Surface::Solid);
         (state.textured ? textured : plain).Use();
         glDrawArrays(GL_TRIANGLES, first, count);
     }
+    drawCalls += static_cast<int>(batches.size());
     glDisable(GL_SCISSOR_TEST);
 }
 
-std::unique_ptr<Renderer> Renderer::Create() {
+std::unique_ptr<Renderer> Renderer::Create(StillDrawing still) {
     auto backend = std::make_unique<Backend>();
     if (!backend->plain.IsLinked() || !backend->textured.IsLinked() || !backend->atlas.IsUsable())
         return nullptr;
+    backend->list.keepStill = still != StillDrawing::Anew;
+    if (still == StillDrawing::Cached)
+        backend->copyImage = FindCopyImage();
     return std::unique_ptr<Renderer>(new Renderer(std::move(backend)));
 }
 
@@ -188,8 +323,8 @@ FrameStats Renderer::DrawOffscreen() {
 
     const DrawList& list = backend_->list;
     const int glowCalls = list.glow > 0.0f ? Glow::DRAW_CALLS : 0;
-    return {static_cast<int>(list.vertices.size() / 3) + glowCalls,
-            static_cast<int>(list.scene.size() + list.overlay.size()) + glowCalls, taken.count()};
+    return {static_cast<int>((list.vertices.size() + list.still.vertices.size()) / 3) + glowCalls,
+            backend_->drawCalls + glowCalls, taken.count()};
 }
 
 Bitmap Renderer::Capture() {

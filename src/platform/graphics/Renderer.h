@@ -22,12 +22,19 @@ struct FrameStats {
     double drawMs = 0.0; ///< From walking the scene until the device has finished.
 };
 
+/// How the solids that stand still are drawn. Every way gives the same picture.
+enum class StillDrawing {
+    Cached,  ///< Once into a picture that each frame starts from, where the device can copy one exactly.
+    Redrawn, ///< Each frame, from the buffers they are kept in.
+    Anew,    ///< Each frame, lit and projected again with everything else.
+};
+
 /// The GL context must be current for the renderer's whole life. It needs no depth, alpha or multisampling of its own.
 /// A renderer may outlive an engine and serve the next.
 class Renderer {
 public:
     /// Null, with the reason logged, when the device or the fonts will not do.
-    [[nodiscard]] static std::unique_ptr<Renderer> Create();
+    [[nodiscard]] static std::unique_ptr<Renderer> Create(StillDrawing still = StillDrawing::Cached);
     ~Renderer();
 
     /// Draws a frame of the engine's screen size into a part of the window, and blackens the rest. The caller swaps.

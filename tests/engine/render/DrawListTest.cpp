@@ -12,6 +12,7 @@ namespace lapfield {
 namespace {
 
 using testing::ElementsAre;
+using testing::UnorderedElementsAre;
 
 class DrawListTest : public EngineTest {
 protected:
@@ -111,6 +112,38 @@ SpriteRenderer: {{sprite: shadow, flat: true}}
     list.Build(atlas);
     ASSERT_EQ(list.scene.size(), 2u);
     EXPECT_EQ(list.scene[0].count, 50 * 2 * 6) << "only the top and the front face the camera";
+}
+
+TEST_F(DrawListTest, KeepsWhatStandsApartAndDrawsWhatChangedWithWhatMoves) {
+    list.keepStill = true;
+    Object& root = Build(R"(
+children:
+  camera: {Camera: {}}
+  house: {position: [0, 0, 8], MeshRenderer: {model: [{box: 1, color: "010000", glow: 1}]}}
+  car: {position: [0, 0, 9], Moving: {}, MeshRenderer: {model: [{box: 1, color: "020000", glow: 1}]}}
+  turning:
+    position: [0, 0, 7]
+    Animator: {states: {turn: {length: 1, loop: true, tracks: {self: {rotation: [[0, 0, 0], [0, 90, 0]]}}}}}
+    MeshRenderer: {model: [{box: 1, color: "030000", glow: 1}]}
+  street: {position: [0, -1, 8], MeshRenderer: {model: [{box: [20, 1, 1], color: "050000", glow: 1}]}}
+)");
+    EXPECT_THAT(Draw(), ElementsAre(2, 3));
+    EXPECT_EQ(list.still.vertices.size(), 12u);
+    const std::uint64_t generation = list.still.generation;
+    Draw();
+    EXPECT_TRUE(list.still.repairs.empty());
+
+    // A house that moves is taken out of the still scene, where its place is drawn again, and moves with the cars.
+    Object& house = root.Need("house");
+    for (const float x : {0.5f, 1.0f}) {
+        house.SetLocalPosition({x, 0.0f, 8.0f});
+        EXPECT_THAT(Draw(), UnorderedElementsAre(1, 2, 3)) << x;
+        EXPECT_EQ(list.still.repairs.size(), x == 0.5f ? 1u : 0u) << x;
+    }
+    Build("{position: [0, 0, 8], MeshRenderer: {model: [{box: 1, color: \"040000\", glow: 1}]}}");
+    Draw();
+    EXPECT_EQ(list.still.batches.size(), 2u) << "the newcomer is added";
+    EXPECT_EQ(list.still.generation, generation);
 }
 
 TEST_F(DrawListTest, ProjectsAsTheCameraMeasures) {

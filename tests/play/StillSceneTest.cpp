@@ -1,0 +1,107 @@
+#include "engine/Engine.h"
+#include "engine/models/MeshRenderer.h"
+#include "engine/render/Material.h"
+#include "framework/core/Send.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Renderer.h"
+#include "playtest/SampleSaves.h"
+#include "support/WorldTest.h"
+#include "world/PerWorld.h"
+
+namespace lapfield {
+namespace {
+
+/// The pixels whose colours differ.
+int Differing(const Bitmap& one, const Bitmap& other) {
+    if (one.width != other.width || one.height != other.height)
+        return -1;
+    int count = 0;
+    for (std::size_t i = 0; i < one.pixels.size(); ++i) {
+        const Pixel& a = one.pixels[i];
+        const Pixel& b = other.pixels[i];
+        count += a[0] != b[0] || a[1] != b[1] || a[2] != b[2] ? 1 : 0;
+    }
+    return count;
+}
+
+class StillSceneTest : public WorldTest {
+protected:
+    StillSceneTest() {
+        Seed(EightFullWorlds());
+        Seed({{"TIP_SABOTEUR", 0}});
+    }
+
+    /// The three draw the same frames, so that they lay out their sprites alike.
+    void StartWithRenderers() {
+        Start();
+        (void)GetRenderer(); // Its context serves the others too.
+        cached = Renderer::Create(StillDrawing::Cached);
+        redrawn = Renderer::Create(StillDrawing::Redrawn);
+        anew = Renderer::Create(StillDrawing::Anew);
+        ASSERT_TRUE(cached && redrawn && anew);
+    }
+
+    void DrawAll() {
+        for (Renderer* renderer : {cached.get(), redrawn.get(), anew.get()})
+            (void)renderer->Capture();
+    }
+
+    /// Compares a frame started from the kept picture with the same frame drawn in the other two ways. Drawn anew,
+    /// solids come in the order of the tree, which decides between surfaces at the very same depth: after a change
+    /// the still scene has its newcomers at the end, and what moves after it, so a few such pixels may differ.
+    void ExpectTheSamePicture(const std::string& when, int mostFromAnew = 0) {
+        const Bitmap picture = cached->Capture();
+        EXPECT_EQ(Differing(picture, redrawn->Capture()), 0) << when;
+        EXPECT_LE(Differing(picture, anew->Capture()), mostFromAnew) << when;
+    }
+
+    std::unique_ptr<Renderer> cached;
+    std::unique_ptr<Renderer> redrawn;
+    std::unique_ptr<Renderer> anew;
+};
+
+TEST_F(StillSceneTest, EveryWorldLooksTheSameFromTheKeptPicture) {
+    StartWithRenderers();
+    for (int world = 0; world < WORLD_COUNT; ++world) {
+        Send::SendMsg(SendType::ChooseStation, world);
+        Wait(3.0);
+        DrawAll();
+        // Cars, passengers and the animated scenery move on over the picture kept from the frame before.
+        Wait(0.5);
+        ExpectTheSamePicture(fmt::format("world {}", world));
+    }
+}
+
+TEST_F(StillSceneTest, ThePictureFollowsWhatChangesInTheStillScene) {
+    StartWithRenderers();
+    Wait(3.0);
+    DrawAll();
+
+    Material& road = *Shown("Surface").Need<MeshRenderer>().GetMaterial();
+    const Color roadColor = road.color;
+    road.color = Color{1.0f, 0.3f, 0.3f};
+    ExpectTheSamePicture("the road flashes");
+    road.color = roadColor;
+    ExpectTheSamePicture("the road is as it was");
+
+    constexpr int AT_THE_SAME_DEPTH = 20;
+    Object& town = Shown("Plane/America/Town");
+    town.SetActive(false);
+    ExpectTheSamePicture("the town is gone");
+    town.SetActive(true);
+    ExpectTheSamePicture("the town is back", AT_THE_SAME_DEPTH);
+
+    Object& building = Shown("Plane/America/Building");
+    for (const float x : {1.0f, 2.0f}) {
+        building.SetLocalPosition(building.LocalPosition() + Vec3(x, 0.0f, 0.0f));
+        ExpectTheSamePicture(fmt::format("the station moves by {}", x), AT_THE_SAME_DEPTH);
+    }
+
+    Engine::Get().SetScreenSize(1125, 2436);
+    ExpectTheSamePicture("the screen is larger", AT_THE_SAME_DEPTH);
+    Engine::Get().SetScreenSize(750, 1334);
+    ExpectTheSamePicture("the screen is as it was", AT_THE_SAME_DEPTH);
+}
+
+} // namespace
+} // namespace lapfield
