@@ -66,9 +66,12 @@ TEST_F(StillSceneTest, EveryWorldLooksTheSameFromTheKeptPicture) {
         Send::SendMsg(SendType::ChooseStation, world);
         Wait(3.0);
         DrawAll();
-        // Cars, passengers and the animated scenery move on over the picture kept from the frame before.
-        Wait(0.5);
-        ExpectTheSamePicture(fmt::format("world {}", world));
+        // Cars, passengers and the animated scenery move on over the picture kept from the frame before; the frame
+        // after that restores only where they were.
+        for (const int frame : {1, 2}) {
+            Wait(0.5);
+            ExpectTheSamePicture(fmt::format("world {}, frame {}", world, frame));
+        }
     }
 }
 

@@ -26,8 +26,10 @@ public:
     void BindForReading() const { glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_.Get()); }
     void BindAsTexture() const { texture_->Bind(); }
 
-    /// Copies colour and depth exactly into a target of the same size, samples and buffers.
-    void CopyInto(const RenderTarget& to, CopyImageFunction copy) const;
+    /// Copies colour and depth exactly into a target of the same size, samples and buffers: all of it, or the pixels
+    /// from `x`, `y` up.
+    void CopyInto(const RenderTarget& to, CopyImageFunction copy) const { CopyInto(to, copy, 0, 0, width_, height_); }
+    void CopyInto(const RenderTarget& to, CopyImageFunction copy, int x, int y, int width, int height) const;
 
 private:
     int width_;

@@ -92,6 +92,95 @@ std::vector<Rect> Repairs(const std::vector<Rect>& repairs) {
     return {all};
 }
 
+/// Where the scene's target may differ from the picture of the still scene, in squares of the screen.
+class StaleTiles {
+public:
+    static constexpr int SIDE = 32; ///< Pixels.
+
+    void Resize(int width, int height) {
+        width_ = width;
+        height_ = height;
+        wide_ = (width + SIDE - 1) / SIDE;
+        high_ = (height + SIDE - 1) / SIDE;
+        tiles_.assign(static_cast<std::size_t>(wide_ * high_), 0);
+        all_ = true;
+    }
+
+    void MarkAll() { all_ = true; }
+    [[nodiscard]] bool All() const { return all_; }
+
+    /// Replaces the marks with the squares that the triangles of these batches touch.
+    void Mark(std::span<const Vertex> vertices, std::span<const Batch> batches) {
+        std::ranges::fill(tiles_, 0);
+        all_ = false;
+        for (const Batch& batch : batches) {
+            for (int i = batch.first; i + 2 < batch.first + batch.count && !all_; i += 3)
+                MarkTriangle(vertices.subspan(static_cast<std::size_t>(i), 3));
+        }
+    }
+
+    /// Runs of marked squares, one row of squares high, from the bottom left: x, y, width, height in pixels.
+    [[nodiscard]] std::vector<std::array<int, 4>> Runs() const {
+        std::vector<std::array<int, 4>> runs;
+        for (int row = 0; row < high_; ++row) {
+            for (int column = 0; column < wide_;) {
+                if (!At(column, row)) {
+                    ++column;
+                    continue;
+                }
+                const int start = column;
+                while (column < wide_ && At(column, row))
+                    ++column;
+                const int x = start * SIDE;
+                const int y = row * SIDE;
+                runs.push_back({x, y, std::min(column * SIDE, width_) - x, std::min(y + SIDE, height_) - y});
+            }
+        }
+        return runs;
+    }
+
+private:
+    void MarkTriangle(std::span<const Vertex> corners) {
+        Vec2 low(std::numeric_limits<float>::max());
+        Vec2 high(std::numeric_limits<float>::lowest());
+        for (const Vertex& corner : corners) {
+            // A corner behind the eye may throw its triangle anywhere.
+            if (!(corner.position.w > 1e-6f)) {
+                all_ = true;
+                return;
+            }
+            const Vec2 pixel = (Vec2(corner.position) / corner.position.w + 1.0f) * 0.5f * Vec2(width_, height_);
+            if (!std::isfinite(pixel.x) || !std::isfinite(pixel.y)) {
+                all_ = true;
+                return;
+            }
+            low = glm::min(low, pixel);
+            high = glm::max(high, pixel);
+        }
+        const Vec2 size(width_, height_);
+        if (high.x < -1.0f || high.y < -1.0f || low.x > size.x + 1.0f || low.y > size.y + 1.0f)
+            return;
+        // A pixel more on each side, for the samples at the edges.
+        const glm::ivec2 first(glm::clamp(low - 1.0f, Vec2(0.0f), size - 1.0f) / static_cast<float>(SIDE));
+        const glm::ivec2 last(glm::clamp(high + 1.0f, Vec2(0.0f), size - 1.0f) / static_cast<float>(SIDE));
+        for (int row = first.y; row <= last.y; ++row) {
+            for (int column = first.x; column <= last.x; ++column)
+                tiles_[static_cast<std::size_t>(row * wide_ + column)] = 1;
+        }
+    }
+
+    [[nodiscard]] bool At(int column, int row) const {
+        return tiles_[static_cast<std::size_t>(row * wide_ + column)] != 0;
+    }
+
+    int width_ = 0;
+    int height_ = 0;
+    int wide_ = 0;
+    int high_ = 0;
+    std::vector<std::uint8_t> tiles_;
+    bool all_ = true;
+};
+
 /// Null where the device cannot copy between multisampled pictures.
 CopyImageFunction FindCopyImage() {
     GLint major = 0;
@@ -134,7 +223,8 @@ struct Renderer::Backend {
     void Upload();
     void UploadStill();
     void DrawScene();
-    void DrawStill(const RenderTarget& target);
+    /// False when the still solids were drawn into the target itself.
+    [[nodiscard]] bool DrawStill(const RenderTarget& target);
     void DrawBatches(std::span<const Batch> batches, const Rect* within = nullptr);
 
     Program plain{VERTEX, PLAIN};
@@ -159,6 +249,7 @@ struct Renderer::Backend {
     std::optional<RenderTarget> cache;
     bool cacheDrawn = false;
     std::size_t cachedBatches = 0;
+    StaleTiles stale; ///< Of the multisampled target, against the picture.
     Color cachedBackground;
 };
 
@@ -196,6 +287,7 @@ void Renderer::Backend::FitScreen() {
         multisampled.reset();
     cache.reset();
     cacheDrawn = false;
+    stale.Resize(width, height);
     if (copyImage) {
         cache.emplace(width, height, DepthBuffer::With, multisampled ? SAMPLES : 1);
         if (!cache->IsComplete())
@@ -236,16 +328,21 @@ void Renderer::Backend::UploadStill() {
 void Renderer::Backend::DrawScene() {
     const bool smoothed = multisampled && !(list.scene.empty() && list.still.batches.empty());
     const RenderTarget& target = smoothed ? *multisampled : *frame;
-    DrawStill(target);
+    const bool cached = DrawStill(target);
     BindVertices(vertices);
     DrawBatches(list.scene);
+    // Nothing else draws into the multisampled target, so the next frame need only restore what this one drew over.
+    if (cached && smoothed)
+        stale.Mark(list.vertices, list.scene);
+    else
+        stale.MarkAll();
     if (!smoothed)
         return;
     frame->BindForDrawing();
     Copy(*multisampled, {0, 0, frame->Width(), frame->Height()});
 }
 
-void Renderer::Backend::DrawStill(const RenderTarget& target) {
+bool Renderer::Backend::DrawStill(const RenderTarget& target) {
     const std::vector<Batch>& batches = list.still.batches;
     // The picture has the samples of the target: the scene is multisampled wherever it has still solids.
     const bool cached = cache && !batches.empty();
@@ -254,10 +351,13 @@ void Renderer::Backend::DrawStill(const RenderTarget& target) {
         Clear(list.background, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         BindVertices(stillVertices);
         DrawBatches(batches);
-        return;
+        return false;
     }
     cache->BindForDrawing();
     BindVertices(stillVertices);
+    if (!cacheDrawn || cachedBackground != list.background || !list.still.repairs.empty() ||
+        cachedBatches < batches.size())
+        stale.MarkAll();
     if (!cacheDrawn || cachedBackground != list.background) {
         Clear(list.background, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         cachedBatches = 0;
@@ -273,8 +373,14 @@ void Renderer::Backend::DrawStill(const RenderTarget& target) {
     }
     DrawBatches(std::span(batches).subspan(cachedBatches));
     cachedBatches = batches.size();
-    cache->CopyInto(target, copyImage);
+    if (stale.All()) {
+        cache->CopyInto(target, copyImage);
+    } else {
+        for (const auto& [x, y, width, height] : stale.Runs())
+            cache->CopyInto(target, copyImage, x, y, width, height);
+    }
     target.BindForDrawing();
+    return true;
 }
 
 void Renderer::Backend::DrawBatches(std::span<const Batch> batches, const Rect* within) {
