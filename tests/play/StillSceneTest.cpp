@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 #include "engine/models/MeshRenderer.h"
 #include "engine/render/Material.h"
+#include "features/saboteurs/SaboteurMgr.h"
 #include "framework/core/Send.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Renderer.h"
@@ -55,6 +56,8 @@ protected:
         EXPECT_LE(Differing(picture, anew->Capture()), mostFromAnew) << when;
     }
 
+    static constexpr int AT_THE_SAME_DEPTH = 20;
+
     std::unique_ptr<Renderer> cached;
     std::unique_ptr<Renderer> redrawn;
     std::unique_ptr<Renderer> anew;
@@ -87,7 +90,6 @@ TEST_F(StillSceneTest, ThePictureFollowsWhatChangesInTheStillScene) {
     road.color = roadColor;
     ExpectTheSamePicture("the road is as it was");
 
-    constexpr int AT_THE_SAME_DEPTH = 20;
     Object& town = Shown("Plane/America/Town");
     town.SetActive(false);
     ExpectTheSamePicture("the town is gone");
@@ -104,6 +106,20 @@ TEST_F(StillSceneTest, ThePictureFollowsWhatChangesInTheStillScene) {
     ExpectTheSamePicture("the screen is larger", AT_THE_SAME_DEPTH);
     Engine::Get().SetScreenSize(750, 1334);
     ExpectTheSamePicture("the screen is as it was", AT_THE_SAME_DEPTH);
+}
+
+TEST_F(StillSceneTest, TheRoadFlashesAndBreaksUnderASaboteurAsWhenDrawnAnew) {
+    SetRemoteValues(R"("saboteur_enable": true, "saboteur_frequency": 2)");
+    StartWithRenderers();
+    DrawAll();
+    for (const SaboteurState state : {SaboteurState::Wait, SaboteurState::Destory}) {
+        ASSERT_TRUE(WaitUntil([state] { return SaboteurMgr::Instance().State() == state; }));
+        for (int frame = 0; frame < 4; ++frame) {
+            Wait(0.25);
+            // The damage is drawn with what moves, after the still solids that it lies on.
+            ExpectTheSamePicture(fmt::format("state {}, frame {}", static_cast<int>(state), frame), AT_THE_SAME_DEPTH);
+        }
+    }
 }
 
 } // namespace
