@@ -300,7 +300,7 @@ bool Collector::RepaintStillPiece(StillSlot& slot, const Material& material) {
         AddMesh(*slot.piece.mesh, material, slot.piece.matrix, 1.0f);
         vertices_ = &list_.unsorted;
     }
-    // Only the colours change, so the same triangles face the camera; but a material may stop being opaque.
+    // Colours do not change which triangles face the camera; a different count would mean the mesh changed in place.
     if (static_cast<int>(repainted.size()) != slot.count)
         return false;
     slot.piece.material = material;

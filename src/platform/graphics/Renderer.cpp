@@ -405,8 +405,11 @@ std::unique_ptr<Renderer> Renderer::Create(StillDrawing still) {
     if (!backend->plain.IsLinked() || !backend->textured.IsLinked() || !backend->atlas.IsUsable())
         return nullptr;
     backend->list.keepStill = still != StillDrawing::Anew;
-    if (still == StillDrawing::Cached)
+    if (still == StillDrawing::Cached) {
         backend->copyImage = FindCopyImage();
+        if (!backend->copyImage)
+            Log::Info("The device cannot copy pictures, so the still scene is drawn from its buffers each frame");
+    }
     return std::unique_ptr<Renderer>(new Renderer(std::move(backend)));
 }
 
