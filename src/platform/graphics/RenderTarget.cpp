@@ -21,14 +21,15 @@ RenderTarget::RenderTarget(int width, int height, DepthBuffer depth, int samples
     complete_ = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 }
 
-void RenderTarget::CopyInto(const RenderTarget& to, CopyImageFunction copy, int x, int y, int width, int height) const {
+void RenderTarget::CopyInto(const RenderTarget& to, CopyImageFunction copy, int x, int y, int width, int height,
+                            bool withDepth) const {
     if (texture_)
         copy(texture_->Name(), GL_TEXTURE_2D, 0, x, y, 0, to.texture_->Name(), GL_TEXTURE_2D, 0, x, y, 0, width, height,
              1);
     else
         copy(samples_.Get(), GL_RENDERBUFFER, 0, x, y, 0, to.samples_.Get(), GL_RENDERBUFFER, 0, x, y, 0, width, height,
              1);
-    if (hasDepth_)
+    if (hasDepth_ && withDepth)
         copy(depth_.Get(), GL_RENDERBUFFER, 0, x, y, 0, to.depth_.Get(), GL_RENDERBUFFER, 0, x, y, 0, width, height, 1);
 }
 

@@ -28,8 +28,11 @@ public:
 
     /// Copies colour and depth exactly into a target of the same size, samples and buffers: all of it, or the pixels
     /// from `x`, `y` up.
-    void CopyInto(const RenderTarget& to, CopyImageFunction copy) const { CopyInto(to, copy, 0, 0, width_, height_); }
-    void CopyInto(const RenderTarget& to, CopyImageFunction copy, int x, int y, int width, int height) const;
+    void CopyInto(const RenderTarget& to, CopyImageFunction copy) const {
+        CopyInto(to, copy, 0, 0, width_, height_, true);
+    }
+    void CopyInto(const RenderTarget& to, CopyImageFunction copy, int x, int y, int width, int height,
+                  bool withDepth) const;
 
 private:
     int width_;

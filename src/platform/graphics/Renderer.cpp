@@ -96,6 +96,8 @@ std::vector<Rect> Repairs(const std::vector<Rect>& repairs) {
 class StaleTiles {
 public:
     static constexpr int SIDE = 32; ///< Pixels.
+    static constexpr std::uint8_t COLOUR = 1;
+    static constexpr std::uint8_t DEPTH = 2; ///< And colour.
 
     void Resize(int width, int height) {
         width_ = width;
@@ -109,38 +111,50 @@ public:
     void MarkAll() { all_ = true; }
     [[nodiscard]] bool All() const { return all_; }
 
-    /// Replaces the marks with the squares that the triangles of these batches touch.
+    /// Replaces the marks with the squares that the triangles of these batches touch: COLOUR where they leave the
+    /// depth as it was, DEPTH too where solids wrote it.
     void Mark(std::span<const Vertex> vertices, std::span<const Batch> batches) {
         std::ranges::fill(tiles_, 0);
         all_ = false;
         for (const Batch& batch : batches) {
+            const std::uint8_t mark = batch.state.surface == Surface::Solid ? DEPTH : COLOUR;
             for (int i = batch.first; i + 2 < batch.first + batch.count && !all_; i += 3)
-                MarkTriangle(vertices.subspan(static_cast<std::size_t>(i), 3));
+                MarkTriangle(vertices.subspan(static_cast<std::size_t>(i), 3), mark);
         }
     }
 
-    /// Runs of marked squares, one row of squares high, from the bottom left: x, y, width, height in pixels.
-    [[nodiscard]] std::vector<std::array<int, 4>> Runs() const {
-        std::vector<std::array<int, 4>> runs;
+    struct Run {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+        bool depth = false; ///< Whether the depth changed too.
+    };
+
+    /// Runs of squares with the same mark, one row of squares high, in pixels from the bottom left.
+    [[nodiscard]] std::vector<Run> Runs() const {
+        std::vector<Run> runs;
         for (int row = 0; row < high_; ++row) {
             for (int column = 0; column < wide_;) {
-                if (!At(column, row)) {
+                const std::uint8_t mark = At(column, row);
+                if (mark == 0) {
                     ++column;
                     continue;
                 }
                 const int start = column;
-                while (column < wide_ && At(column, row))
+                while (column < wide_ && At(column, row) == mark)
                     ++column;
                 const int x = start * SIDE;
                 const int y = row * SIDE;
-                runs.push_back({x, y, std::min(column * SIDE, width_) - x, std::min(y + SIDE, height_) - y});
+                runs.push_back(
+                    {x, y, std::min(column * SIDE, width_) - x, std::min(y + SIDE, height_) - y, mark == DEPTH});
             }
         }
         return runs;
     }
 
 private:
-    void MarkTriangle(std::span<const Vertex> corners) {
+    void MarkTriangle(std::span<const Vertex> corners, std::uint8_t mark) {
         Vec2 low(std::numeric_limits<float>::max());
         Vec2 high(std::numeric_limits<float>::lowest());
         for (const Vertex& corner : corners) {
@@ -165,12 +179,12 @@ private:
         const glm::ivec2 last(glm::clamp(high + 1.0f, Vec2(0.0f), size - 1.0f) / static_cast<float>(SIDE));
         for (int row = first.y; row <= last.y; ++row) {
             for (int column = first.x; column <= last.x; ++column)
-                tiles_[static_cast<std::size_t>(row * wide_ + column)] = 1;
+                tiles_[static_cast<std::size_t>(row * wide_ + column)] = std::max(At(column, row), mark);
         }
     }
 
-    [[nodiscard]] bool At(int column, int row) const {
-        return tiles_[static_cast<std::size_t>(row * wide_ + column)] != 0;
+    [[nodiscard]] std::uint8_t At(int column, int row) const {
+        return tiles_[static_cast<std::size_t>(row * wide_ + column)];
     }
 
     int width_ = 0;
@@ -376,8 +390,8 @@ bool Renderer::Backend::DrawStill(const RenderTarget& target) {
     if (stale.All()) {
         cache->CopyInto(target, copyImage);
     } else {
-        for (const auto& [x, y, width, height] : stale.Runs())
-            cache->CopyInto(target, copyImage, x, y, width, height);
+        for (const auto& [x, y, width, height, depth] : stale.Runs())
+            cache->CopyInto(target, copyImage, x, y, width, height, depth);
     }
     target.BindForDrawing();
     return true;
