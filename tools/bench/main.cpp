@@ -3,14 +3,12 @@
 // worst stall it is that of the whole tour and means nothing.
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "features/skins/SkinMgr.h"
 #include "framework/core/Send.h"
 #include "framework/windows/WindowMgr.h"
 #include "platform/graphics/Renderer.h"
-#include "platform/save/SqliteSave.h"
 #include "playtest/Driver.h"
 #include "playtest/SampleSaves.h"
-#include "playtest/TempFolder.h"
+#include "playtest/SavedGame.h"
 #include "world/PerWorld.h"
 
 #include <benchmark/benchmark.h>
@@ -23,68 +21,10 @@ using namespace lapfield;
 
 namespace {
 
-/// Long enough for the queues to fill and the cars to spread over their tracks.
-constexpr double WARM_UP_SECONDS = 60.0;
-
-/// The most that a bonus can hold.
-constexpr double BONUS_SECONDS = 1800.0;
-
 constexpr int OPENING_STEPS = Time::STEPS_PER_SECOND / 2;
 
 /// Windows that the HUD's buttons open.
 constexpr std::array WINDOWS{"FacilitiesWindow", "StationWindow", "SpinWindow", "SettingWindow", "BonusWindow"};
-
-/// Adds every refit with its super look, every skin, all four bonuses, the super manager and the ultra pass.
-StoredValues Maximum(int shownWorld = 0) {
-    const std::pair<const char*, int> refits[] = {
-        {"Speed Up", 3}, {"Balloon Park", 3}, {"Grandstand", 4}, {"Street Lights", 3}};
-    StoredValues save = EightFullWorlds();
-    save["Station_Index"] = shownWorld;
-    save["TIP_SABOTEUR"] = 0;
-    save["Has_Teach_Human"] = 1;
-    for (int world = 0; world < WORLD_COUNT; ++world) {
-        save[fmt::format("Road{}", world)] = 3;
-        for (int index = 0; const auto& [name, level] : refits) {
-            save[fmt::format("Refit{}{}", name, world)] = level;
-            save[fmt::format("SUPER_REFIT_{}_{}", index++, world)] = 1;
-        }
-    }
-    for (int skin = 0; skin < SkinMgr::SKIN_COUNT; ++skin)
-        save[fmt::format("New_Skin_Level_{}", skin)] = 1;
-    for (const char* key :
-         {"BonusSpeed", "BonusEarn", "BonusExp", "RewardPermanent", "SUPER_MANAGER_TIME", "ULTRA_TIME"})
-        save[key] = BONUS_SECONDS;
-    return save;
-}
-
-/// A driver with a save of its own.
-class SavedGame : TempFolder, public Driver {
-public:
-    explicit SavedGame(StoredValues save) {
-        SqliteSave(Path()).Commit({.values = std::move(save)});
-        config.dataDir = Path();
-        config.language = SystemLanguage::English;
-    }
-
-    void WarmUp() {
-        Start();
-        Wait(WARM_UP_SECONDS);
-    }
-
-    /// The super manager opens some, which would hide the world.
-    void CloseDialogs() {
-        for (const std::string& window : Windows()) {
-            if (window != "MainWindow")
-                WindowMgr::Instance().CloseWindow(window);
-        }
-        Wait(1.0);
-    }
-
-    FrameStats Frame() {
-        Step();
-        return GetRenderer().DrawOffscreen();
-    }
-};
 
 /// Reports the longest of the stalls it is shown, and names it.
 class WorstStall {
@@ -110,7 +50,7 @@ private:
 
 /// With the graphics context, and with the loading window drawn at every step as the game draws it.
 void FirstFrame(benchmark::State& state) {
-    SavedGame game(Maximum());
+    SavedGame game(EverythingBought());
     for ([[maybe_unused]] auto iteration : state) {
         game.Boot();
         while (!game.IsShown("Win_MainWindow"))
@@ -127,7 +67,7 @@ double PeakResidentMegabytes() {
 /// An hour of play, with a frame drawn in the next world and the next window each minute.
 void Memory(benchmark::State& state) {
     constexpr int MINUTES = 60;
-    SavedGame game(Maximum());
+    SavedGame game(EverythingBought());
     game.Start();
     for ([[maybe_unused]] auto iteration : state) {
         for (int minute = 1; minute <= MINUTES; ++minute) {
@@ -163,14 +103,14 @@ void DrawFrames(benchmark::State& state, SavedGame& game) {
 }
 
 void WorldFrame(benchmark::State& state) {
-    SavedGame game(Maximum(static_cast<int>(state.range())));
+    SavedGame game(EverythingBought(static_cast<int>(state.range())));
     game.WarmUp();
     game.CloseDialogs();
     DrawFrames(state, game);
 }
 
 void WindowFrame(benchmark::State& state, const char* button) {
-    SavedGame game(Maximum());
+    SavedGame game(EverythingBought());
     game.WarmUp();
     game.CloseDialogs();
     game.Tap(button);
@@ -180,7 +120,7 @@ void WindowFrame(benchmark::State& state, const char* button) {
 
 /// The first visit to a world, up to the end of its first frame.
 void WorstWorldSwitch(benchmark::State& state) {
-    SavedGame game(Maximum());
+    SavedGame game(EverythingBought());
     game.WarmUp();
     game.Frame();
     WorstStall stall(state);
@@ -199,7 +139,7 @@ void WorstWorldSwitch(benchmark::State& state) {
 
 /// The longest frame while a window opens for the first time.
 void WorstWindowOpening(benchmark::State& state) {
-    SavedGame game(Maximum());
+    SavedGame game(EverythingBought());
     game.WarmUp();
     WorstStall stall(state);
     for ([[maybe_unused]] auto iteration : state) {
@@ -231,7 +171,7 @@ void Once(benchmark::internal::Benchmark* run) {
 BENCHMARK(FirstFrame)->Apply(Timed)->Iterations(1);
 BENCHMARK(Memory)->Apply(Timed)->Iterations(1);
 BENCHMARK_CAPTURE(Step, Fresh, {})->Apply(Timed)->Iterations(36'000)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Step, Maximum, Maximum())->Apply(Timed)->Iterations(36'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Step, Maximum, EverythingBought())->Apply(Timed)->Iterations(36'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(WorldFrame)->Apply(Timed)->Iterations(120)->DenseRange(0, WORLD_COUNT - 1);
 BENCHMARK_CAPTURE(WindowFrame, Showroom, "TopPanel/btnNewCar")->Apply(Timed)->Iterations(120);
 BENCHMARK_CAPTURE(WindowFrame, WorldList, "btnWorld")->Apply(Timed)->Iterations(120);

@@ -1,8 +1,19 @@
 #include "playtest/SampleSaves.h"
 
+#include "features/skins/SkinMgr.h"
 #include "world/PerWorld.h"
 
+#include <fmt/core.h>
+
+#include <utility>
+
 namespace lapfield {
+namespace {
+
+/// The most that a bonus can hold.
+constexpr double BONUS_SECONDS = 1800.0;
+
+} // namespace
 
 StoredValues EightFullWorlds() {
     const StoredValues perWorld{
@@ -17,6 +28,28 @@ StoredValues EightFullWorlds() {
     for (const std::string step : {"Car", "Upgrade", "Bottom", "FlyBonus", "Facilities", "Skin", "Bonus", "Refit",
                                    "World", "Boost", "Spin", "Order", "Manager", "Ultra"})
         save.emplace("Teach_" + step, 1);
+    return save;
+}
+
+StoredValues EverythingBought(int shownWorld) {
+    const std::pair<const char*, int> refits[] = {
+        {"Speed Up", 3}, {"Balloon Park", 3}, {"Grandstand", 4}, {"Street Lights", 3}};
+    StoredValues save = EightFullWorlds();
+    save["Station_Index"] = shownWorld;
+    save["TIP_SABOTEUR"] = 0;
+    save["Has_Teach_Human"] = 1;
+    for (int world = 0; world < WORLD_COUNT; ++world) {
+        save[fmt::format("Road{}", world)] = 3;
+        for (int index = 0; const auto& [name, level] : refits) {
+            save[fmt::format("Refit{}{}", name, world)] = level;
+            save[fmt::format("SUPER_REFIT_{}_{}", index++, world)] = 1;
+        }
+    }
+    for (int skin = 0; skin < SkinMgr::SKIN_COUNT; ++skin)
+        save[fmt::format("New_Skin_Level_{}", skin)] = 1;
+    for (const char* key :
+         {"BonusSpeed", "BonusEarn", "BonusExp", "RewardPermanent", "SUPER_MANAGER_TIME", "ULTRA_TIME"})
+        save[key] = BONUS_SECONDS;
     return save;
 }
 
