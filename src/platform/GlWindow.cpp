@@ -36,10 +36,10 @@ bool HasDisplay() {
 
 } // namespace
 
-GlWindow GlWindow::Offscreen() {
+GlWindow GlWindow::Offscreen(glm::ivec2 size) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    return {glm::ivec2(1), true};
+    return {glm::max(size, 1), true};
 }
 
 GlWindow GlWindow::OnDisplay(std::optional<glm::ivec2> size) {
@@ -73,7 +73,8 @@ GlWindow::GlWindow(std::optional<glm::ivec2> size, bool offscreen)
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
-    chosenSize_ = size ? Playable(*size) : FitDisplay();
+    // There is no display to fit an offscreen window to.
+    chosenSize_ = offscreen ? *size : size ? Playable(*size) : FitDisplay();
     const Uint32 style = offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     window_.reset(SDL_CreateWindow("Lapfield", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, chosenSize_.x,
                                    chosenSize_.y, SDL_WINDOW_OPENGL | style));

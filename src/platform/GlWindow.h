@@ -15,8 +15,9 @@ namespace lapfield {
 /// Both ways to make one throw a StartupError where there is no such context to be had.
 class GlWindow {
 public:
-    /// For drawing into the renderer's own buffers; needs no display.
-    [[nodiscard]] static GlWindow Offscreen();
+    /// For drawing into the renderer's own buffers; needs no display. Its own pixels are only seen by a benchmark that
+    /// copies the picture to them as the game copies it to a window.
+    [[nodiscard]] static GlWindow Offscreen(glm::ivec2 size = glm::ivec2(1));
 
     /// Without a size, it has a phone's shape and is as large as the display allows. A given size is narrowed to a
     /// tablet's shape if it is wider, and shrunk if the display is smaller.

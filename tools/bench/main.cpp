@@ -1,6 +1,7 @@
 // bench: what starting, stepping and drawing cost, with all eight worlds at their maximum.
 // "Time" is what the player waits. "CPU" adds up all threads, the software rasteriser's among them; beside a
 // worst stall it is that of the whole tour and means nothing.
+#include "Costs.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "framework/core/Send.h"
@@ -13,8 +14,12 @@
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 
 using namespace lapfield;
@@ -178,19 +183,44 @@ BENCHMARK_CAPTURE(WindowFrame, WorldList, "btnWorld")->Apply(Timed)->Iterations(
 BENCHMARK(WorstWorldSwitch)->Apply(Once);
 BENCHMARK(WorstWindowOpening)->Apply(Once);
 
+/// The table again in a process of its own, with eight rasteriser threads.
+bool PrintTableWithEightThreads() {
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child == 0) {
+        setenv("LP_NUM_THREADS", "8", 1);
+        char table[] = "--table";
+        char* arguments[] = {table, table, nullptr};
+        execv("/proc/self/exe", arguments);
+        _exit(127);
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     Log::SetPrintLevel(Log::Level::Warning);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return EXIT_FAILURE;
+    // With --table, only the frame's table is printed, for the threads that the environment sets.
+    const bool onlyTable = argc == 2 && std::strcmp(argv[1], "--table") == 0;
+    if (!onlyTable) {
+        benchmark::Initialize(&argc, argv);
+        if (benchmark::ReportUnrecognizedArguments(argc, argv))
+            return EXIT_FAILURE;
+    }
     try {
-        benchmark::RunSpecifiedBenchmarks();
+        if (!onlyTable)
+            benchmark::RunSpecifiedBenchmarks();
+        PrintFrameTable();
     } catch (const std::runtime_error& error) {
         Log::Error("{}", error.what());
         return EXIT_FAILURE;
     }
-    benchmark::Shutdown();
+    if (!onlyTable) {
+        benchmark::Shutdown();
+        if (!std::getenv("LP_NUM_THREADS") && !PrintTableWithEightThreads())
+            return EXIT_FAILURE;
+    }
     return EXIT_SUCCESS;
 }

@@ -58,8 +58,11 @@ struct Driver::Run {
     Game game;
 };
 
+/// As large as the game's screen at the first drawing.
 struct Driver::Screen {
-    GlWindow window = GlWindow::Offscreen();
+    explicit Screen(glm::ivec2 size) : window(GlWindow::Offscreen(size)) {}
+
+    GlWindow window;
     std::unique_ptr<Renderer> renderer = Renderer::Create();
 };
 
@@ -219,7 +222,7 @@ PlayStats Driver::Stats() {
 Renderer& Driver::GetRenderer() {
     RequireRunning();
     if (!screen_)
-        screen_ = std::make_unique<Screen>();
+        screen_ = std::make_unique<Screen>(glm::ivec2(ScreenSize()));
     if (!screen_->renderer)
         throw CommandError("nothing can be drawn on this machine");
     return *screen_->renderer;

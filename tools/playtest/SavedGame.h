@@ -7,7 +7,46 @@
 #include "playtest/Driver.h"
 #include "playtest/TempFolder.h"
 
+#include <array>
+
 namespace lapfield {
+
+/// Every window class the game has. Some show an empty page without the data that their callers give them. The log
+/// comes last: what it shows differs from run to run, and so would the places of later pictures in the atlas.
+inline constexpr std::array WINDOW_CLASSES{"BattleWindow",
+                                           "BonusWindow",
+                                           "CheatWindow",
+                                           "CollectWindow",
+                                           "FacilitiesWindow",
+                                           "FlyConfirmWindow",
+                                           "FlyWindow",
+                                           "GameOverWindow",
+                                           "LoadingWindow",
+                                           "NewCarWindow",
+                                           "OrderGetRewardWindow",
+                                           "OrderOutTimeWindow",
+                                           "OrderSelectWindow",
+                                           "OrderWindow",
+                                           "PurchWindow",
+                                           "RateWindow",
+                                           "RefitUpgradeWindow",
+                                           "RefittingWindow",
+                                           "RepairSaboteurWindow",
+                                           "RestoreTipWindow",
+                                           "RewardTipWindow",
+                                           "SettingWindow",
+                                           "SignTipWindow",
+                                           "SkinTipWindow",
+                                           "SkinWindow",
+                                           "SpinTipWindow",
+                                           "SpinWindow",
+                                           "StationWindow",
+                                           "SuperUpgradeWindow",
+                                           "TipSaboteurWindow",
+                                           "UnlockWindow",
+                                           "WaitingWindow",
+                                           "WorldTipWindow",
+                                           "LogWindow"};
 
 class SavedGame : TempFolder, public Driver {
 public:

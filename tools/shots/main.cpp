@@ -12,7 +12,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -31,17 +30,6 @@ constexpr int GRADES_PER_ROAD_LEVEL = 15;
 
 /// Long enough for a window to finish opening.
 constexpr double OPENING_SECONDS = 2.0;
-
-/// Every window class the game has. Some show an empty page without the data their caller gives them.
-constexpr std::array WINDOWS{
-    "BattleWindow", "BonusWindow", "CheatWindow", "CollectWindow", "FacilitiesWindow", "FlyConfirmWindow", "FlyWindow",
-    "GameOverWindow", "LoadingWindow", "NewCarWindow", "OrderGetRewardWindow", "OrderOutTimeWindow",
-    "OrderSelectWindow", "OrderWindow", "PurchWindow", "RateWindow", "RefitUpgradeWindow", "RefittingWindow",
-    "RepairSaboteurWindow", "RestoreTipWindow", "RewardTipWindow", "SettingWindow", "SignTipWindow", "SkinTipWindow",
-    "SkinWindow", "SpinTipWindow", "SpinWindow", "StationWindow", "SuperUpgradeWindow", "TipSaboteurWindow",
-    "UnlockWindow", "WaitingWindow", "WorldTipWindow",
-    // Last, because what it shows differs from run to run and leaves other pictures in other places in the atlas.
-    "LogWindow"};
 
 struct Size {
     int width;
@@ -87,7 +75,7 @@ void Take(const fs::path& folder, Size size) {
     game.Wait(OPENING_SECONDS);
     game.Shot(file("showroom"));
 
-    for (const char* window : WINDOWS) {
+    for (const char* window : WINDOW_CLASSES) {
         if (!game.IsRunning())
             game.Start();
         game.CloseDialogs();

@@ -1,0 +1,44 @@
+// What one frame costs the player and the machine, and the table of what bench measures frame by frame.
+#pragma once
+
+#include <chrono>
+#include <vector>
+
+namespace lapfield {
+
+/// Milliseconds. `cpu` adds up all threads of the process, the software rasteriser's among them.
+struct FrameCost {
+    double wall = 0.0;
+    double cpu = 0.0;
+    double mainThreadCpu = 0.0;
+};
+
+/// Measures the work done between its making and Stop.
+class CostMeter {
+public:
+    CostMeter();
+    [[nodiscard]] FrameCost Stop() const;
+
+private:
+    std::chrono::steady_clock::time_point wall_;
+    double cpu_;
+    double mainThreadCpu_;
+};
+
+/// The middle of the costs, each field on its own.
+struct CostSummary {
+    FrameCost median;
+    FrameCost slowest;
+    FrameCost mean;
+};
+
+[[nodiscard]] CostSummary Summarise(std::vector<FrameCost> costs);
+
+/// Clears a 4x multisampled colour and depth target at the size of a phone, covers it once with a flat layer,
+/// resolves it, copies it to the window and swaps: the least that a frame of the game can cost. Needs no game.
+[[nodiscard]] CostSummary MeasureFloor(int frames);
+
+/// Prints the table of the frame's costs, with the rasteriser's threads as the environment sets them.
+void PrintFrameTable();
+
+} // namespace lapfield

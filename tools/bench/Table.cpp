@@ -1,0 +1,262 @@
+#include "Costs.h"
+#include "engine/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/render/GlowEffect.h"
+#include "engine/scene/Scene.h"
+#include "framework/core/Send.h"
+#include "platform/graphics/Renderer.h"
+#include "playtest/SampleSaves.h"
+#include "playtest/SavedGame.h"
+#include "world/PerWorld.h"
+#include "world/stations/WorldInfo.h"
+#include "world/stations/WorldMgr.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <fmt/core.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <functional>
+
+namespace lapfield {
+namespace {
+
+constexpr glm::ivec2 PHONE{750, 1334};
+constexpr int FLOOR_FRAMES = 120;
+constexpr int WORLD_FRAMES = 120;
+
+/// Pictures and meshes load with a world's first frames, which is not what drawing it costs.
+constexpr int UNTIMED_FRAMES = 20;
+
+/// A minute of play at thirty frames a second.
+constexpr int STEPS_PER_PLAYED_FRAME = 2;
+constexpr int PLAYED_FRAMES = 60 * Time::STEPS_PER_SECOND / STEPS_PER_PLAYED_FRAME;
+
+/// How long a window takes to open, and a world to settle after a switch, at a frame a step.
+constexpr int OPENING_FRAMES = Time::STEPS_PER_SECOND / 2;
+constexpr int SWITCH_FRAMES = Time::STEPS_PER_SECOND;
+
+constexpr int MEASURED_STEPS = 60 * Time::STEPS_PER_SECOND;
+
+double Milliseconds(const timespec& time) {
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+double ThreadCpu() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return Milliseconds(time);
+}
+
+double ProcessCpu() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto milliseconds = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3;
+    };
+    return milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
+}
+
+/// Megabytes of a line of /proc/self/status, such as "VmRSS".
+double StatusMegabytes(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field) && line[field.size()] == ':')
+            return std::strtod(line.c_str() + field.size() + 1, nullptr) * 1024.0 / 1e6;
+    }
+    return 0.0;
+}
+
+/// A game at its maximum on a phone's screen, shown as the game shows it: drawn into the window, which is swapped.
+class Played : public SavedGame {
+public:
+    explicit Played(int world) : SavedGame(EverythingBought(world)) { config.size = PHONE; }
+
+    /// Steps, then draws and shows a frame, and waits for the picture. Only the drawing is measured unless told.
+    FrameCost Frame(int steps = 1, bool measureSteps = false) {
+        std::optional<CostMeter> meter;
+        if (measureSteps)
+            meter.emplace();
+        Step(steps);
+        if (!meter)
+            meter.emplace();
+        GetRenderer().Draw({0, 0, PHONE.x, PHONE.y});
+        SDL_GL_SwapWindow(SDL_GL_GetCurrentWindow());
+        glFinish();
+        return meter->Stop();
+    }
+
+    [[nodiscard]] std::vector<FrameCost> Frames(int count) {
+        std::vector<FrameCost> costs;
+        for (int frame = 0; frame < count; ++frame)
+            costs.push_back(Frame());
+        return costs;
+    }
+
+    [[nodiscard]] static bool Glows() {
+        bool glows = false;
+        Engine::Get().GetScene().Root().ForEach([&glows](const Object& object) {
+            const auto* glow = object.Get<GlowEffect>();
+            glows = glows || (glow && glow->IsEnabled());
+        });
+        return glows;
+    }
+};
+
+/// The worst frame of a stretch, and what caused it.
+struct Stall {
+    double milliseconds = 0.0;
+    std::string cause;
+
+    void Measure(std::string_view name, Played& game, int frames, const std::function<void()>& start) {
+        for (int frame = 0; frame < frames; ++frame) {
+            const CostMeter meter;
+            if (frame == 0)
+                start();
+            static_cast<void>(game.Frame(1, true));
+            if (const double taken = meter.Stop().wall; taken > milliseconds) {
+                milliseconds = taken;
+                cause = fmt::format("{}, frame {}", name, frame + 1);
+            }
+        }
+    }
+};
+
+void PrintRatios(std::string_view name, const CostSummary& frame, const CostSummary& floor) {
+    fmt::print("  {:<22} {:>8.2f} {:>6.2f}x {:>8.2f} {:>6.2f}x {:>9.3f}\n", name, frame.median.wall,
+               frame.median.wall / floor.median.wall, frame.mean.cpu, frame.mean.cpu / floor.mean.cpu,
+               frame.median.mainThreadCpu);
+}
+
+} // namespace
+
+CostMeter::CostMeter() : wall_(std::chrono::steady_clock::now()), cpu_(ProcessCpu()), mainThreadCpu_(ThreadCpu()) {}
+
+FrameCost CostMeter::Stop() const {
+    const std::chrono::duration<double, std::milli> wall = std::chrono::steady_clock::now() - wall_;
+    return {wall.count(), ProcessCpu() - cpu_, ThreadCpu() - mainThreadCpu_};
+}
+
+CostSummary Summarise(std::vector<FrameCost> costs) {
+    CostSummary summary;
+    if (costs.empty())
+        return summary;
+    const auto middle = [&costs](double FrameCost::*field) {
+        std::vector<double> values;
+        for (const FrameCost& cost : costs)
+            values.push_back(cost.*field);
+        std::ranges::nth_element(values, values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2));
+        return values[values.size() / 2];
+    };
+    for (double FrameCost::*field : {&FrameCost::wall, &FrameCost::cpu, &FrameCost::mainThreadCpu}) {
+        summary.median.*field = middle(field);
+        double sum = 0.0;
+        for (const FrameCost& cost : costs) {
+            summary.slowest.*field = std::max(summary.slowest.*field, cost.*field);
+            sum += cost.*field;
+        }
+        summary.mean.*field = sum / static_cast<double>(costs.size());
+    }
+    return summary;
+}
+
+void PrintFrameTable() {
+    const char* threads = std::getenv("LP_NUM_THREADS");
+    fmt::print("\nFrames at {}x{}, {} rasteriser threads; eight worlds at their maximum\n", PHONE.x, PHONE.y,
+               threads ? threads : "all");
+
+    // A cold start comes first, as on a phone.
+    double firstFrame = 0.0;
+    double toPlay = 0.0;
+    {
+        Played game(0);
+        const CostMeter meter;
+        game.Boot();
+        static_cast<void>(game.Frame());
+        firstFrame = meter.Stop().wall;
+        while (!game.IsShown("Win_MainWindow"))
+            game.Frame();
+        toPlay = meter.Stop().wall;
+    }
+
+    const CostSummary floor = MeasureFloor(FLOOR_FRAMES);
+    fmt::print("  {:<22} {:>8} {:>7} {:>8} {:>7} {:>9}\n", "", "wall ms", "floor", "CPU ms", "floor", "main CPU");
+    PrintRatios("floor", floor, floor);
+    for (int world = 0; world < WORLD_COUNT; ++world) {
+        Played game(world);
+        game.WarmUp();
+        game.CloseDialogs();
+        static_cast<void>(game.Frames(UNTIMED_FRAMES));
+        const CostSummary frame = Summarise(game.Frames(WORLD_FRAMES));
+        const WorldInfo* info = WorldMgr::Instance().GetWorldInfo(world);
+        PrintRatios(fmt::format("{} {}{}", world, info ? info->GetWorldName() : "", Played::Glows() ? " (glow)" : ""),
+                    frame, floor);
+    }
+
+    CostSummary played;
+    {
+        Played game(0);
+        game.WarmUp();
+        game.CloseDialogs();
+        static_cast<void>(game.Frames(UNTIMED_FRAMES));
+        std::vector<FrameCost> costs;
+        for (int frame = 0; frame < PLAYED_FRAMES; ++frame)
+            costs.push_back(game.Frame(STEPS_PER_PLAYED_FRAME, true));
+        played = Summarise(std::move(costs));
+    }
+
+    Stall opening;
+    Stall worldSwitch;
+    double resident = 0.0;
+    {
+        Played game(0);
+        game.WarmUp();
+        game.CloseDialogs();
+        static_cast<void>(game.Frames(UNTIMED_FRAMES));
+        for (int world = 1; world < WORLD_COUNT; ++world) {
+            worldSwitch.Measure(fmt::format("world {}", world), game, SWITCH_FRAMES,
+                                [world] { Send::SendMsg(SendType::ChooseStation, world); });
+            game.CloseDialogs();
+        }
+        Send::SendMsg(SendType::ChooseStation, 0);
+        game.Wait(1.0);
+        game.CloseDialogs();
+        static_cast<void>(game.Frames(UNTIMED_FRAMES));
+        opening.Measure("showroom", game, OPENING_FRAMES, [&game] { game.Tap("TopPanel/btnNewCar"); });
+        for (const char* window : WINDOW_CLASSES) {
+            game.CloseDialogs();
+            static_cast<void>(game.Frames(2));
+            try {
+                opening.Measure(window, game, OPENING_FRAMES, [&game, window] { game.Open(window); });
+            } catch (const CommandError& error) {
+                fmt::print("  {}: {}\n", window, error.what());
+            }
+        }
+        resident = StatusMegabytes("VmRSS");
+    }
+
+    double stepMicros = 0.0;
+    {
+        Played game(0);
+        game.WarmUp();
+        const auto start = std::chrono::steady_clock::now();
+        game.Step(MEASURED_STEPS);
+        const std::chrono::duration<double, std::micro> taken = std::chrono::steady_clock::now() - start;
+        stepMicros = taken.count() / MEASURED_STEPS;
+    }
+
+    fmt::print("  a minute of play: {} frames of {} steps, median {:.2f} ms, slowest {:.2f} ms ({:.2f}x median)\n",
+               PLAYED_FRAMES, STEPS_PER_PLAYED_FRAME, played.median.wall, played.slowest.wall,
+               played.slowest.wall / played.median.wall);
+    fmt::print("  worst window opening {:.1f} ms ({}); worst world switch {:.1f} ms ({})\n", opening.milliseconds,
+               opening.cause, worldSwitch.milliseconds, worldSwitch.cause);
+    fmt::print("  first frame {:.0f} ms, play after {:.0f} ms; step {:.1f} us\n", firstFrame, toPlay, stepMicros);
+    fmt::print("  memory after the tour of worlds and windows: VmRSS {:.0f} MB; peak of the run, VmHWM {:.0f} MB\n",
+               resident, StatusMegabytes("VmHWM"));
+}
+
+} // namespace lapfield
