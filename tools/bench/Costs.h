@@ -41,4 +41,7 @@ struct CostSummary {
 /// Prints the table of the frame's costs, with the rasteriser's threads as the environment sets them.
 void PrintFrameTable();
 
+/// Prints only the longest stalls of a first opening of each window and a first visit to each world.
+void PrintStalls();
+
 } // namespace lapfield

@@ -21,6 +21,7 @@
 #include <ctime>
 #include <fstream>
 #include <functional>
+#include <map>
 
 namespace lapfield {
 namespace {
@@ -38,7 +39,8 @@ constexpr int PLAYED_FRAMES = 60 * Time::STEPS_PER_SECOND / STEPS_PER_PLAYED_FRA
 
 /// How long a window takes to open, and a world to settle after a switch, at a frame a step.
 constexpr int OPENING_FRAMES = Time::STEPS_PER_SECOND / 2;
-constexpr int SWITCH_FRAMES = Time::STEPS_PER_SECOND;
+constexpr int SWITCH_FRAMES = Time::STEPS_PER_SECOND / 4;
+constexpr int STALL_TRIALS = 2;
 
 constexpr int MEASURED_STEPS = 60 * Time::STEPS_PER_SECOND;
 
@@ -107,23 +109,36 @@ public:
     }
 };
 
-/// The worst frame of a stretch, and what caused it.
-struct Stall {
-    double milliseconds = 0.0;
-    std::string cause;
-
-    void Measure(std::string_view name, Played& game, int frames, const std::function<void()>& start) {
+/// The worst frame after each cause, such as a window opening, in each of a few trials. A trial's worst frame may be
+/// one in which the machine was busy with something else; the least of the trials' is the cause's own.
+class Stalls {
+public:
+    void Measure(const std::string& cause, Played& game, int frames, const std::function<void()>& start) {
+        double worst = 0.0;
         for (int frame = 0; frame < frames; ++frame) {
             const CostMeter meter;
             if (frame == 0)
                 start();
             static_cast<void>(game.Frame(1, true));
-            if (const double taken = meter.Stop().wall; taken > milliseconds) {
-                milliseconds = taken;
-                cause = fmt::format("{}, frame {}", name, frame + 1);
-            }
+            worst = std::max(worst, meter.Stop().wall);
         }
+        trials_[cause].push_back(worst);
     }
+
+    /// The causes with the longest stalls, longest first.
+    [[nodiscard]] std::string Worst(std::size_t count) const {
+        std::vector<std::pair<double, std::string>> stalls;
+        for (const auto& [cause, worst] : trials_)
+            stalls.emplace_back(std::ranges::min(worst), cause);
+        std::ranges::sort(stalls, std::greater{});
+        std::string text;
+        for (std::size_t i = 0; i < std::min(count, stalls.size()); ++i)
+            text += fmt::format("{}{:.1f} ms {}", i == 0 ? "" : ", ", stalls[i].first, stalls[i].second);
+        return text;
+    }
+
+private:
+    std::map<std::string, std::vector<double>> trials_;
 };
 
 void PrintRatios(std::string_view name, const CostSummary& frame, const CostSummary& floor) {
@@ -164,6 +179,48 @@ CostSummary Summarise(std::vector<FrameCost> costs) {
     return summary;
 }
 
+namespace {
+
+/// Visits every world for the first time, then opens the showroom and every window for the first time. Gives the
+/// megabytes resident at the end.
+double MeasureStalls(Stalls& openings, Stalls& switches) {
+    Played game(0);
+    game.WarmUp();
+    game.CloseDialogs();
+    static_cast<void>(game.Frames(UNTIMED_FRAMES));
+    for (int world = 1; world < WORLD_COUNT; ++world) {
+        switches.Measure(fmt::format("world {}", world), game, SWITCH_FRAMES,
+                         [world] { Send::SendMsg(SendType::ChooseStation, world); });
+        game.CloseDialogs();
+    }
+    Send::SendMsg(SendType::ChooseStation, 0);
+    game.Wait(1.0);
+    game.CloseDialogs();
+    static_cast<void>(game.Frames(UNTIMED_FRAMES));
+    openings.Measure("showroom", game, OPENING_FRAMES, [&game] { game.Tap("TopPanel/btnNewCar"); });
+    for (const char* window : WINDOW_CLASSES) {
+        game.CloseDialogs();
+        static_cast<void>(game.Frames(2));
+        try {
+            openings.Measure(window, game, OPENING_FRAMES, [&game, window] { game.Open(window); });
+        } catch (const CommandError& error) {
+            fmt::print("  {}: {}\n", window, error.what());
+        }
+    }
+    return StatusMegabytes("VmRSS");
+}
+
+} // namespace
+
+void PrintStalls() {
+    Stalls openings;
+    Stalls switches;
+    for (int trial = 0; trial < STALL_TRIALS; ++trial)
+        static_cast<void>(MeasureStalls(openings, switches));
+    fmt::print("worst first openings (least of {} trials): {}\n", STALL_TRIALS, openings.Worst(5));
+    fmt::print("worst first switches (least of {} trials): {}\n", STALL_TRIALS, switches.Worst(5));
+}
+
 void PrintFrameTable() {
     const char* threads = std::getenv("LP_NUM_THREADS");
     fmt::print("\nFrames at {}x{}, {} rasteriser threads; eight worlds at their maximum\n", PHONE.x, PHONE.y,
@@ -198,6 +255,7 @@ void PrintFrameTable() {
     }
 
     CostSummary played;
+    double played99 = 0.0; ///< The frame that only one in a hundred is slower than.
     {
         Played game(0);
         game.WarmUp();
@@ -206,38 +264,19 @@ void PrintFrameTable() {
         std::vector<FrameCost> costs;
         for (int frame = 0; frame < PLAYED_FRAMES; ++frame)
             costs.push_back(game.Frame(STEPS_PER_PLAYED_FRAME, true));
+        std::vector<double> walls;
+        for (const FrameCost& cost : costs)
+            walls.push_back(cost.wall);
+        std::ranges::sort(walls);
+        played99 = walls[walls.size() * 99 / 100];
         played = Summarise(std::move(costs));
     }
 
-    Stall opening;
-    Stall worldSwitch;
+    Stalls openings;
+    Stalls switches;
     double resident = 0.0;
-    {
-        Played game(0);
-        game.WarmUp();
-        game.CloseDialogs();
-        static_cast<void>(game.Frames(UNTIMED_FRAMES));
-        for (int world = 1; world < WORLD_COUNT; ++world) {
-            worldSwitch.Measure(fmt::format("world {}", world), game, SWITCH_FRAMES,
-                                [world] { Send::SendMsg(SendType::ChooseStation, world); });
-            game.CloseDialogs();
-        }
-        Send::SendMsg(SendType::ChooseStation, 0);
-        game.Wait(1.0);
-        game.CloseDialogs();
-        static_cast<void>(game.Frames(UNTIMED_FRAMES));
-        opening.Measure("showroom", game, OPENING_FRAMES, [&game] { game.Tap("TopPanel/btnNewCar"); });
-        for (const char* window : WINDOW_CLASSES) {
-            game.CloseDialogs();
-            static_cast<void>(game.Frames(2));
-            try {
-                opening.Measure(window, game, OPENING_FRAMES, [&game, window] { game.Open(window); });
-            } catch (const CommandError& error) {
-                fmt::print("  {}: {}\n", window, error.what());
-            }
-        }
-        resident = StatusMegabytes("VmRSS");
-    }
+    for (int trial = 0; trial < STALL_TRIALS; ++trial)
+        resident = std::max(resident, MeasureStalls(openings, switches));
 
     double stepMicros = 0.0;
     {
@@ -249,11 +288,12 @@ void PrintFrameTable() {
         stepMicros = taken.count() / MEASURED_STEPS;
     }
 
-    fmt::print("  a minute of play: {} frames of {} steps, median {:.2f} ms, slowest {:.2f} ms ({:.2f}x median)\n",
-               PLAYED_FRAMES, STEPS_PER_PLAYED_FRAME, played.median.wall, played.slowest.wall,
-               played.slowest.wall / played.median.wall);
-    fmt::print("  worst window opening {:.1f} ms ({}); worst world switch {:.1f} ms ({})\n", opening.milliseconds,
-               opening.cause, worldSwitch.milliseconds, worldSwitch.cause);
+    fmt::print("  a minute of play: {} frames of {} steps, median {:.2f} ms, 99th percentile {:.2f} ms ({:.2f}x), "
+               "slowest {:.2f} ms ({:.2f}x)\n",
+               PLAYED_FRAMES, STEPS_PER_PLAYED_FRAME, played.median.wall, played99, played99 / played.median.wall,
+               played.slowest.wall, played.slowest.wall / played.median.wall);
+    fmt::print("  worst first openings (least of {} trials): {}\n", STALL_TRIALS, openings.Worst(3));
+    fmt::print("  worst first switches (least of {} trials): {}\n", STALL_TRIALS, switches.Worst(3));
     fmt::print("  first frame {:.0f} ms, play after {:.0f} ms; step {:.1f} us\n", firstFrame, toPlay, stepMicros);
     fmt::print("  memory after the tour of worlds and windows: VmRSS {:.0f} MB; peak of the run, VmHWM {:.0f} MB\n",
                resident, StatusMegabytes("VmHWM"));

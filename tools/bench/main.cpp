@@ -202,7 +202,12 @@ bool PrintTableWithEightThreads() {
 
 int main(int argc, char** argv) {
     Log::SetPrintLevel(Log::Level::Warning);
-    // With --table, only the frame's table is printed, for the threads that the environment sets.
+    // With --table, only the frame's table is printed, for the threads that the environment sets; with --stalls, only
+    // the longest stalls.
+    if (argc == 2 && std::strcmp(argv[1], "--stalls") == 0) {
+        PrintStalls();
+        return EXIT_SUCCESS;
+    }
     const bool onlyTable = argc == 2 && std::strcmp(argv[1], "--table") == 0;
     if (!onlyTable) {
         benchmark::Initialize(&argc, argv);
