@@ -145,15 +145,15 @@ void Launch::OnAppEvent(AppEvent event) {
     switch (event) {
     case AppEvent::Pause:
     case AppEvent::FocusLost:
-        Send::SendMsg(SendType::FocusOut);
-        Send::SendMsg(SendType::SaveLastTime);
+        Send::SendMsg<SendType::FocusOut>();
+        Send::SendMsg<SendType::SaveLastTime>();
         break;
     case AppEvent::FocusGained:
-        Send::SendMsg(SendType::FocusOn);
-        Send::SendMsg(SendType::CheckOffline);
+        Send::SendMsg<SendType::FocusOn>();
+        Send::SendMsg<SendType::CheckOffline>(std::nullopt);
         break;
     case AppEvent::Quit:
-        Send::SendMsg(SendType::SaveLastTime);
+        Send::SendMsg<SendType::SaveLastTime>();
         break;
     case AppEvent::Resume:
         break;

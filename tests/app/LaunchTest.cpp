@@ -50,7 +50,7 @@ TEST_F(LaunchTest, TheLifeCycleBecomesMessages) {
     using enum SendType;
     Boot();
     Wait(0.5f);
-    BusWatch bus({FocusOut, FocusOn, SaveLastTime, CheckOffline});
+    BusWatch<FocusOut, FocusOn, SaveLastTime, CheckOffline> bus;
     const std::pair<AppEvent, std::vector<SendType>> cases[] = {
         {AppEvent::FocusLost, {FocusOut, SaveLastTime}},
         {AppEvent::Pause, {FocusOut, SaveLastTime}},

@@ -108,7 +108,7 @@ TEST_F(ShippedAssetsTest, EveryWindowOpensAndClosesTwiceWithAllItsLabelsTranslat
 TEST_F(ShippedAssetsTest, NamesThatArePutTogetherHaveTheirSpritesAndTranslations) {
     Start();
     for (int worldID = 0; worldID < WORLD_COUNT; ++worldID) {
-        Send::SendMsg(SendType::ChooseStation, worldID);
+        Send::SendMsg<SendType::ChooseStation>(worldID);
         ASSERT_EQ(WorldMgr::Instance().WorldID(), worldID);
         Open("RefittingWindow");
         WindowMgr::Instance().CloseWindow("RefittingWindow");
@@ -125,9 +125,9 @@ TEST_F(ShippedAssetsTest, NamesThatArePutTogetherHaveTheirSpritesAndTranslations
     for (const OrderType type : {OrderType::Poor, OrderType::Normal, OrderType::Middle, OrderType::High})
         EXPECT_TRUE(LocalAssetMgr::Instance().Load_UISprite("UI", OrderMgr::GetOrderChestName(type)));
     for (const BonusType type : {BonusType::DoubleSpeed, BonusType::DoubleGold, BonusType::DoubleExp})
-        Send::SendMsg(SendType::ShowBonusView, const_cast<BonusInfo*>(BonusMgr::Instance().GetBonusInfo(type)));
+        Send::SendMsg<SendType::ShowBonusView>(const_cast<BonusInfo*>(BonusMgr::Instance().GetBonusInfo(type)));
     ASSERT_TRUE(WaitUntil([] { return Admanager::Instance().IsRewardADReady(); }));
-    Send::SendMsg(SendType::ShowBoostAD);
+    Send::SendMsg<SendType::ShowBoostAD>();
     EXPECT_TRUE(WaitUntil([this] { return IsOpen("RewardTipWindow"); }, 7));
 }
 

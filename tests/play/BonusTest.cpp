@@ -131,7 +131,7 @@ TEST_F(BonusTest, OffersGoOnAfterTheHudWasClosed) {
 TEST_F(BonusTest, DoubleGoldTheBoostAndDoubleExperienceMultiplyALap) {
     Seed({{"BonusEarn", 1e9}, {"RewardPermanent", 100.0}, {"BonusExp", 100.0}, {"BonusSpeed", -1e9}});
     Start();
-    Heard<> expEffects(SendType::CreateExpEffect);
+    Heard<SendType::CreateExpEffect> expEffects;
     const double gold = Gold();
     const double exp = Exp();
     ASSERT_TRUE(WaitUntil([&] { return Gold() > gold; }));
@@ -141,7 +141,7 @@ TEST_F(BonusTest, DoubleGoldTheBoostAndDoubleExperienceMultiplyALap) {
     EXPECT_TRUE(IsShown("PS_Gold") && IsShown("Vip") && IsShown("moreCoin(Clone)"));
 
     for (const BonusType type : {BonusType::DoubleGold, BonusType::DoubleSpeed, BonusType::Spin})
-        Send::SendMsg(SendType::RewardBonus, type);
+        Send::SendMsg<SendType::RewardBonus>(type);
     EXPECT_EQ(TimeLeft(BonusType::DoubleGold), 1800.0f);
     EXPECT_EQ(TimeLeft(BonusType::DoubleSpeed), 30.0f);
 }

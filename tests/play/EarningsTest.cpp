@@ -28,7 +28,7 @@ TEST_F(EarningsTest, LapsInQuickSuccessionRiseOneTextAtATimeThatCountsEveryLap) 
           {"Teach_Index", 15}});
     Start();
     const double lap = EarnMgr::Instance().GetTimesEarn(0).TurnToDoble();
-    Heard<> laps(SendType::AddEarn);
+    Heard<SendType::AddEarn> laps;
 
     float way = 0.0f; ///< Of the text shown from the gate, which only grows.
     double amount = 0.0;

@@ -15,7 +15,7 @@ protected:
     static BottomDatas Upgrades(int world = 0) { return BottomDataMgr::Instance().GetDatas(world); }
 
     void OpenLevelReward() {
-        Send::SendMsg(SendType::AddExp, BigNumber(GradeMgr::Instance().MaxExp()));
+        Send::SendMsg<SendType::AddExp>(BigNumber(GradeMgr::Instance().MaxExp()));
         Tap("Head/btnLevel");
         Wait(1);
     }
@@ -34,8 +34,8 @@ protected:
 TEST_F(EconomyTest, ABalancePaysExactlyWhatItHoldsAndAnnouncesOnlyItsOwnChanges) {
     Start();
     CurrencyMgr& currency = CurrencyMgr::Instance();
-    Heard<> goldChanges(SendType::GoldChange);
-    Heard<> diamondChanges(SendType::DiamondChange);
+    Heard<SendType::GoldChange> goldChanges;
+    Heard<SendType::DiamondChange> diamondChanges;
 
     currency.AddGold(0.0, GoldType::Gold);
     currency.AddGold(-5.0, GoldType::Gold);
@@ -69,7 +69,7 @@ TEST_F(EconomyTest, TheThresholdGrowsByEachNewLevelsRise) {
 
 TEST_F(EconomyTest, ALevelUpIsCollectedOnceOrThreeTimesThroughAnAd) {
     Start();
-    Send::SendMsg(SendType::AddExp, BigNumber(50.0));
+    Send::SendMsg<SendType::AddExp>(BigNumber(50.0));
     EXPECT_NEAR(GradeMgr::Instance().GradeProgress(), 80.0 / 130.0, 1e-6);
     EXPECT_FALSE(IsShown("Head/btnLevel"));
 
@@ -136,14 +136,14 @@ TEST_F(EconomyTest, UpgradesFollowTheirCurvesUpToTheirMaximum) {
 TEST_F(EconomyTest, AutomaticPlayBuysCarsFirstAndTakesOneLevelAtATime) {
     Start();
     SetGold(90 + 110);
-    Heard<> flashes(SendType::CreateAutoClickEffect);
+    Heard<SendType::CreateAutoClickEffect> flashes;
     BottomDataMgr::Instance().AutoRunData();
     EXPECT_EQ(Upgrades().carData->DataLevel(), 1);
     EXPECT_EQ(Upgrades().speedData->DataLevel(), 1);
     EXPECT_EQ(Gold(), 0.0);
     EXPECT_EQ(flashes.Count(), 2);
 
-    Send::SendMsg(SendType::AddExp, BigNumber(1e6));
+    Send::SendMsg<SendType::AddExp>(BigNumber(1e6));
     GradeMgr::Instance().AutoRunData();
     GradeMgr::Instance().AutoRunData();
     EXPECT_EQ(GradeMgr::Instance().CurGrade(), 2);
@@ -182,7 +182,7 @@ TEST_F(EconomyTest, RefusingTheOfferBuysOneLevelOnlyIfItCanStillBePaid) {
     EXPECT_EQ(speed.DataLevel(), level + 1);
     EXPECT_EQ(Gold(), 0.0);
 
-    Send::SendMsg(SendType::ShowSuperUpgrade, DataType::Speed);
+    Send::SendMsg<SendType::ShowSuperUpgrade>(DataType::Speed);
     Wait(1);
     Tap("btnNoThank");
     EXPECT_EQ(speed.DataLevel(), level + 1);

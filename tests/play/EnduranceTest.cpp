@@ -16,11 +16,11 @@ protected:
     void PlayMinutes(int minutes) {
         for (int minute = 0; minute < minutes; ++minute) {
             for (const BonusType bonus : {BonusType::DoubleSpeed, BonusType::DoubleGold, BonusType::DoubleExp})
-                Send::SendMsg(SendType::RewardBonus, bonus);
+                Send::SendMsg<SendType::RewardBonus>(bonus);
             Wait(60);
             monkey_.Inspect();
             monkey_.ReturnToTheRoad();
-            Send::SendMsg(SendType::ChooseStation, (WorldMgr::Instance().WorldID() + 1) % WORLD_COUNT);
+            Send::SendMsg<SendType::ChooseStation>((WorldMgr::Instance().WorldID() + 1) % WORLD_COUNT);
         }
     }
 
@@ -40,13 +40,13 @@ TEST_F(EnduranceTest, EightFullWorldsStillPayAfterAnHourAndHaveStoppedGrowing) {
     // The manager stops every saboteur, so he leaves before the hour is over.
     Seed({{"SUPER_MANAGER_TIME", 2400.0}, {"RewardPermanent", 1800.0}, {"New_Skin_Level_14", 1}});
     Start();
-    Heard<> saboteurs(SendType::ShowSaboteur);
-    Heard<> damages(SendType::SaboteurDestorySuccess);
+    Heard<SendType::ShowSaboteur> saboteurs;
+    Heard<SendType::SaboteurDestorySuccess> damages;
     PlayMinutes(32);
     const int objectsHalfway = ObjectCount();
     PlayMinutes(27);
 
-    Heard<CarInfo*> paid(SendType::AddEarn);
+    Heard<SendType::AddEarn, CarInfo*> paid;
     const double gold = Gold();
     Wait(60);
     EXPECT_GT(Gold(), gold);

@@ -103,7 +103,7 @@ struct HostileSaveTest : HostileTest {
             for (const StoredValues& save : halves) {
                 StartFrom(save);
                 EXPECT_THAT(log.TakeErrors(), testing::Contains(testing::HasSubstr("stored")));
-                Heard<> laps(SendType::AddEarn);
+                Heard<SendType::AddEarn> laps;
                 EXPECT_TRUE(WaitUntil([&laps] { return laps.Count() > 0; }, 120));
                 ExpectPlayable();
             }

@@ -53,7 +53,7 @@ TEST_F(HudTest, AStepsDelayResumesAfterARestartAndSlidesItsButtonInOnce) {
     StartWithCars(4);
     Wait(1.5);
     Restart(3600);
-    Heard<> passed(SendType::NexTeach);
+    Heard<SendType::NexTeach> passed;
     ASSERT_TRUE(WaitUntil([this] { return IsShown("btnWait"); }, 0.6));
     EXPECT_GT(Shown("btnWait").AnchoredPosition().x, 400.0f);
     Wait(0.7);
@@ -86,14 +86,14 @@ TEST_F(HudTest, AFeatureThatIsSwitchedOnLaterStillGetsItsButton) {
     // As when a slow download ends after the HUD has opened.
     auto& remote = const_cast<JsonInfo&>(JsonMgr::Instance().CurJsonInfo());
     remote.spin_enabled = remote.order_enable = true;
-    Send::SendMsg(SendType::JsonFinish);
+    Send::SendMsg<SendType::JsonFinish>();
     EXPECT_TRUE(IsShown("btnSpin"));
     EXPECT_TRUE(IsShown("BottomPanel/btnOrder"));
 }
 
 TEST_F(HudTest, ATouchIsForwardedOnceAndOnlyWhileTheHudIsOpen) {
     Start();
-    Heard<> presses(SendType::CtrlDown);
+    Heard<SendType::CtrlDown> presses;
     CloseHud();
     Tap(0.5f, 0.5f);
     OpenHud();
@@ -104,10 +104,10 @@ TEST_F(HudTest, ATouchIsForwardedOnceAndOnlyWhileTheHudIsOpen) {
 
 TEST_F(HudTest, ATipThatWasTakenBackLeavesItsNextFlightAlone) {
     Start();
-    const auto launch = [] { Send::SendMsg(SendType::CreateRefitTip, Vec3(0.0f), std::string("Refit1001"), 0.75f); };
+    const auto launch = [] { Send::SendMsg<SendType::CreateRefitTip>(Vec3(0.0f), std::string("Refit1001"), 0.75f); };
     launch();
     Wait(0.5);
-    Send::SendMsg(SendType::WorldChange, 0);
+    Send::SendMsg<SendType::WorldChange>(0);
     EXPECT_FALSE(IsShown("imgRefit(Clone)"));
 
     launch();
@@ -119,22 +119,22 @@ TEST_F(HudTest, ATipThatWasTakenBackLeavesItsNextFlightAlone) {
 
 TEST_F(HudTest, TheCountdownTipAndTheRepairButtonComeAndGo) {
     Start();
-    Send::SendMsg(SendType::SuperMgrTimeChange, 90.2f);
-    Send::SendMsg(SendType::SaboteurDestorySuccess);
+    Send::SendMsg<SendType::SuperMgrTimeChange>(90.2f);
+    Send::SendMsg<SendType::SaboteurDestorySuccess>();
     Wait(1);
     EXPECT_EQ(Text("managerTip/txtTime"), "01:31");
 
-    Send::SendMsg(SendType::SuperMgrTimeChange, 0.0f);
-    Send::SendMsg(SendType::ClearSaboteur);
+    Send::SendMsg<SendType::SuperMgrTimeChange>(0.0f);
+    Send::SendMsg<SendType::ClearSaboteur>();
     Wait(0.3);
     EXPECT_FALSE(IsShown("managerTip"));
-    Send::SendMsg(SendType::SaboteurDestorySuccess); // While the button is still leaving.
+    Send::SendMsg<SendType::SaboteurDestorySuccess>(); // While the button is still leaving.
     Wait(1);
     EXPECT_EQ(Shown("btnRepair").AnchoredPosition().x, 315.0f);
 
-    Send::SendMsg(SendType::UltraTimeChange, 5.0f);
+    Send::SendMsg<SendType::UltraTimeChange>(5.0f);
     WindowMgr::Instance().CloseWindow("MainWindow");
-    Send::SendMsg(SendType::UltraTimeChange, 0.0f);
+    Send::SendMsg<SendType::UltraTimeChange>(0.0f);
     Open("MainWindow");
     EXPECT_FALSE(IsShown("ultraTip"));
 }
@@ -143,8 +143,8 @@ TEST_F(HudTest, EveryButtonIsOnScreenAndClearOfTheOthersOnEveryDevice) {
     for (const auto& [width, height] : {std::pair(750, 1334), std::pair(1125, 2436), std::pair(1536, 2048)}) {
         config.size = {width, height};
         StartWithCars(13);
-        Send::SendMsg(SendType::AddExp, BigNumber(1e6));
-        Send::SendMsg(SendType::SaboteurDestorySuccess);
+        Send::SendMsg<SendType::AddExp>(BigNumber(1e6));
+        Send::SendMsg<SendType::SaboteurDestorySuccess>();
         Wait(6);
 
         Canvas::UpdateLayout();

@@ -32,7 +32,7 @@ protected:
             for (const auto& car : CarMgr::Instance().GetCarInfoList(worldID))
                 away.push_back(car.get());
         }
-        Heard<CarInfo*> laps(SendType::AddEarn);
+        Heard<SendType::AddEarn, CarInfo*> laps;
         const auto hasFlowed = [&] {
             for (const auto& [car] : std::exchange(laps.posts, {})) {
                 std::erase(unpaid, car->WorldID());

@@ -62,7 +62,7 @@ protected:
 
     static void Laps(int worldID, int count) {
         for (; count > 0; --count)
-            Send::SendMsg(SendType::TryAddOrderCount, worldID);
+            Send::SendMsg<SendType::TryAddOrderCount>(worldID);
     }
 
     static OrderMgr& Orders() { return OrderMgr::Instance(); }
@@ -118,7 +118,7 @@ TEST_F(OrdersTest, NewOffersKeepToTheirSlotsAndShareTheLapsAmongTheLowestWorlds)
     std::array<std::set<int>, 3> types;
     std::set<std::vector<int>> worlds;
     for (int draw = 0; draw < 60; ++draw) {
-        Send::SendMsg(SendType::NewOrder);
+        Send::SendMsg<SendType::NewOrder>();
         for (int slot = 0; slot < 3; ++slot) {
             const OrderShowInfo& offer = *Orders().OrderShowInfoList().at(slot);
             const int type = static_cast<int>(offer.CurOrderType);
@@ -141,9 +141,9 @@ TEST_F(OrdersTest, TheBadgeFollowsTheUnmetTasksAndAnAdDoublesTheReward) {
     Laps(0, 1);
     Laps(1, 3);
     Laps(5, 9);
-    Send::SendMsg(SendType::ChooseStation, 1);
+    Send::SendMsg<SendType::ChooseStation>(1);
     EXPECT_EQ(Text("orderBG/txtProgress"), "30%");
-    Send::SendMsg(SendType::ChooseStation, 0);
+    Send::SendMsg<SendType::ChooseStation>(0);
     EXPECT_EQ(Text("orderBG/txtProgress"), "25%");
     EXPECT_EQ(StoredText("NUMBER_KEYORDER_TASK_0"), "1");
     EXPECT_EQ(Orders().CurOrderInfo().TaskInfoList()[2].GetProgress(), 1.0f);
@@ -211,8 +211,8 @@ TEST_F(OrdersTest, EachAbsenceIsTakenOffOnce) {
     SeedRunning("0", "900", 5000);
     Start();
     Away(300);
-    Send::SendMsg(SendType::FocusOn);
-    Send::SendMsg(SendType::CheckOffline);
+    Send::SendMsg<SendType::FocusOn>();
+    Send::SendMsg<SendType::CheckOffline>(std::nullopt);
     EXPECT_NEAR(Orders().OrderTime(), 4700, 1.5);
     Restart(200);
     EXPECT_NEAR(Orders().OrderTime(), 4500, 2.5);
@@ -281,7 +281,7 @@ TEST_F(OrdersTest, AnOrderThatAsksForNoLapsIsMetAtOnce) {
 TEST_F(OrdersTest, TheSuperManagerStartsOneOrderPastTheGate) {
     SeedWorld(0, {.cars = 10});
     Begin();
-    const Heard<> clicks(SendType::SuperMgrClickOrder);
+    const Heard<SendType::SuperMgrClickOrder> clicks;
     Orders().AutoRunData();
     EXPECT_TRUE(Orders().IsNewOrder());
 
@@ -291,7 +291,7 @@ TEST_F(OrdersTest, TheSuperManagerStartsOneOrderPastTheGate) {
     const auto running = StoredText("ORDER_JSON_NAME");
     Orders().AutoRunData();
     for (const auto& offer : Orders().OrderShowInfoList())
-        Send::SendMsg(SendType::SelectOrder, offer.get());
+        Send::SendMsg<SendType::SelectOrder>(offer.get());
     EXPECT_EQ(clicks.Count(), 1);
     EXPECT_EQ(StoredText("ORDER_JSON_NAME"), running);
     EXPECT_TRUE(IsOpen("OrderWindow"));

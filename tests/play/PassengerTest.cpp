@@ -44,14 +44,14 @@ TEST_F(PassengerTest, AFullStationBacksUpIntoAQueueOfLimitedLength) {
         200.0));
     EXPECT_EQ(Text("txtHuman"), "3/3");
 
-    Send::SendMsg(SendType::CreateHuman, 0, false);
+    Send::SendMsg<SendType::CreateHuman>(0, false);
     ExpectTimes(QueueTimes(0), {25.0f, 24.5f, 24.0f, 23.5f});
 }
 
 TEST_F(PassengerTest, RidersLeaveInTheOrderTheyCameAndTheirRecordsAreUsedAgain) {
     SeedWorld(0, {.cars = 3, .speed = 30});
     Start();
-    Heard<int, std::string> left(SendType::RemoveHumanInfo);
+    Heard<SendType::RemoveHumanInfo, int, std::string> left;
     ASSERT_TRUE(WaitUntil([&] { return left.Count() >= 30; }, 300.0));
     for (int i = 0; i < 30; ++i)
         EXPECT_EQ(std::get<1>(left.posts[i]), "Human" + std::to_string(i));

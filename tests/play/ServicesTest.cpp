@@ -134,7 +134,7 @@ TEST_F(ServicesTest, TheRatePromptComesAtMostEveryTwoHoursAndLeadsToTheStore) {
 TEST_F(ServicesTest, TheStoreListsItsProductsOnceAndScrollsToTheLast) {
     Start();
     Open("PurchWindow");
-    Send::SendMsg(SendType::PurchaseSuccess);
+    Send::SendMsg<SendType::PurchaseSuccess>();
     EXPECT_EQ(AllShown("Win_PurchWindow/Root/SR/content/item").size(), 5u);
     EXPECT_TRUE(Text("Win_PurchWindow/Root/SR/content/item/txtDes[4]").starts_with("3000 Diamonds\n"));
     Drag({0.4f, 0.6f}, {0.4f, 0.3f});
@@ -147,7 +147,7 @@ TEST_F(ServicesTest, RestoringWaitsForItsResultOrTenSeconds) {
     Start();
     Open("RestoreTipWindow");
     Wait(5);
-    Send::SendMsg(SendType::PurchaseRestoreResult, false);
+    Send::SendMsg<SendType::PurchaseRestoreResult>(false);
     EXPECT_EQ(Text(text), "No purchase found.\nPlease check your Apple ID.");
     Tap(button);
 

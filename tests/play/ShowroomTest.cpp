@@ -151,7 +151,7 @@ TEST_F(ShowroomPlay, DiamondsBuyCarsFromTheShortListWhileTheyLast) {
         Tap("btnDiamond");
         Wait(0.8 * i); // Each cuts the last delivery short at a later point.
     }
-    Send::SendMsg(SendType::AddNewSkin, CatchType::Diamond);
+    Send::SendMsg<SendType::AddNewSkin>(CatchType::Diamond);
     Wait(DELIVERY_TIME);
 
     int levels = 0;
@@ -176,7 +176,7 @@ TEST_F(ShowroomPlay, TheCameraStaysOnADeliveryThatFollowsAnotherAndThenTipsAbout
     const Mat4 atRest = camera.WorldMatrix();
     Tap(GET_BUTTON);
     Wait(4); // The helicopter is leaving, and the camera is about to turn back.
-    Send::SendMsg(SendType::AddSignSkin, 23, 1);
+    Send::SendMsg<SendType::AddSignSkin>(23, 1);
     Wait(0.6);
     const Mat4 onTheBay = camera.WorldMatrix();
     Wait(1);
@@ -192,10 +192,10 @@ TEST_F(ShowroomPlay, TheCameraStaysOnADeliveryThatFollowsAnotherAndThenTipsAbout
 
 TEST_F(ShowroomPlay, AGiftOfSeveralLevelsArrivesWhileItIsHiddenAndPaysOnEveryLap) {
     StartWithCars(5);
-    BusWatch bus{SendType::NewSkinChange, SendType::ShowNewCarAnimOver};
-    Send::SendMsg(SendType::AddSignSkin, 24, 1);
+    BusWatch<SendType::NewSkinChange, SendType::ShowNewCarAnimOver> bus;
+    Send::SendMsg<SendType::AddSignSkin>(24, 1);
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Skin index not exist : 24")));
-    Send::SendMsg(SendType::AddSignSkin, 3, 3);
+    Send::SendMsg<SendType::AddSignSkin>(3, 3);
     Wait(DELIVERY_TIME);
     EXPECT_THAT(bus.Take(), ElementsAre(SendType::NewSkinChange, SendType::NewSkinChange, SendType::NewSkinChange,
                                         SendType::ShowNewCarAnimOver));
@@ -212,7 +212,7 @@ TEST_F(ShowroomPlay, AGiftOfSeveralLevelsArrivesWhileItIsHiddenAndPaysOnEveryLap
     std::multiset<std::string> pays;
     for (const auto& car : CarMgr::Instance().GetCarInfoList(0)) {
         BigNumber before = CurrencyMgr::Instance().CurrentGold();
-        Send::SendMsg(SendType::AddEarn, car.get());
+        Send::SendMsg<SendType::AddEarn>(car.get());
         pays.insert(BigNumber(CurrencyMgr::Instance().CurrentGold()).Minus(before).Times(2.0).ToString());
     }
     EXPECT_THAT(pays, ElementsAre("117", "90", "90", "90", "90"));
@@ -312,8 +312,8 @@ TEST_F(ShowroomPlay, AbsurdStoredValuesAreHeldWithinBounds) {
           {"RANDOM_SKIN_REWARD_COUNT", MOST}});
     Start();
     EXPECT_NEAR(SkinMgr::Instance().GetNewTime(), 7200.0f, 2.0f);
-    Send::SendMsg(SendType::AddSignSkin, 0, 1);
-    Send::SendMsg(SendType::AddNewSkin, CatchType::Free);
+    Send::SendMsg<SendType::AddSignSkin>(0, 1);
+    Send::SendMsg<SendType::AddNewSkin>(CatchType::Free);
     EXPECT_EQ(StoredInt("New_Skin_Level_0"), 1);
     EXPECT_EQ(StoredInt("New_Skin_Level_14"), MOST);
     EXPECT_EQ(StoredInt("RANDOM_SKIN_REWARD_COUNT"), MOST);

@@ -66,7 +66,7 @@ protected:
 TEST_F(StillSceneTest, EveryWorldLooksTheSameFromTheKeptPicture) {
     StartWithRenderers();
     for (int world = 0; world < WORLD_COUNT; ++world) {
-        Send::SendMsg(SendType::ChooseStation, world);
+        Send::SendMsg<SendType::ChooseStation>(world);
         Wait(3.0);
         DrawAll();
         // Cars, passengers and the animated scenery move on over the picture kept from the frame before; the frame

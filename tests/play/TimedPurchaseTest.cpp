@@ -1,8 +1,11 @@
 #include "economy/facilities/SuperManagerMgr.h"
 #include "features/orders/OrderMgr.h"
+#include "support/BusWatch.h"
 #include "support/Heard.h"
 #include "support/WorldTest.h"
 #include "world/input/PlayerMgr.h"
+
+#include <gmock/gmock.h>
 
 namespace lapfield {
 namespace {
@@ -96,14 +99,15 @@ TEST_F(TimedPurchaseTest, TheManagerPlaysTheWholeGameWithoutATap) {
     Seed({{"Grade", 10}, {"TIP_SABOTEUR", 0}, {"SUPER_MANAGER_TIME", 100.0}, {"Teach_FlyBonus", 1}});
     SeedGold(1e12);
     Start();
-    Heard<> bought[] = {Heard<>(SendType::SuperMgrClickRefit), Heard<>(SendType::SuperMgrClickData),
-                        Heard<>(SendType::SuperMgrClickWait),  Heard<>(SendType::SuperMgrClickLevel),
-                        Heard<>(SendType::SuperMgrClickFly),   Heard<>(SendType::HideSaboteur)};
-    Heard<> damages(SendType::SaboteurDestorySuccess);
+    using enum SendType;
+    BusWatch<SuperMgrClickRefit, SuperMgrClickData, SuperMgrClickWait, SuperMgrClickLevel, SuperMgrClickFly,
+             HideSaboteur>
+        bought;
+    Heard<SendType::SaboteurDestorySuccess> damages;
     EXPECT_TRUE(WaitUntil([&] { return IsShown("autoClick(Clone)"); }, 1));
     Wait(90);
-    for (const Heard<>& message : bought)
-        EXPECT_GT(message.Count(), 0) << "message " << &message - bought;
+    EXPECT_THAT(bought.Take(), testing::IsSupersetOf({SuperMgrClickRefit, SuperMgrClickData, SuperMgrClickWait,
+                                                      SuperMgrClickLevel, SuperMgrClickFly, HideSaboteur}));
     EXPECT_EQ(damages.Count(), 0);
     EXPECT_FALSE(OrderMgr::Instance().IsNewOrder());
     EXPECT_TRUE(PlayerMgr::Instance().IsClickLeftSpeedUp() && PlayerMgr::Instance().IsClickRightSpeedUp());
@@ -137,7 +141,7 @@ TEST_F(TimedPurchaseTest, SwitchedOffTheTimesFreezeAndThePassStillTriplesOffline
     EXPECT_EQ(StoredFloat("ULTRA_TIME"), 40.0);
     EXPECT_EQ(StoredInt("BottomCarData0"), 12);
 
-    Heard<int> collected(SendType::CollectOffline);
+    Heard<SendType::CollectOffline, int> collected;
     Away(600);
     Wait(1);
     EXPECT_FALSE(IsShown("Win_CollectWindow/Root/btnCollect/imgAD"));
@@ -148,8 +152,8 @@ TEST_F(TimedPurchaseTest, SwitchedOffTheTimesFreezeAndThePassStillTriplesOffline
 TEST_F(TimedPurchaseTest, ThePassFreesNoLevelUpAndNothingOnceItHasRunOut) {
     Seed({{"ULTRA_TIME", 10.0}});
     Start();
-    Send::SendMsg(SendType::AddExp, BigNumber(1e6));
-    Send::SendMsg(SendType::OpenLevelCollect);
+    Send::SendMsg<SendType::AddExp>(BigNumber(1e6));
+    Send::SendMsg<SendType::OpenLevelCollect>();
     Wait(1);
     EXPECT_TRUE(IsShown("Win_CollectWindow/Root/btnCollect/imgAD"));
     Tap("Win_CollectWindow/Root/btnClose");

@@ -14,11 +14,11 @@ constexpr Vec3 OPEN_GROUND{60.0f, 0.0f, 50.0f};
 
 class TouchTest : public WorldTest {
 protected:
-    static void Touch(SendType phase, Vec2 pixel) { Send::SendMsg(phase, PointerEventData{pixel}); }
+    static void Touch(Message<PointerEventData> phase, Vec2 pixel) { Send::SendMsg(phase, PointerEventData{pixel}); }
 
     static void PressAndRelease(Vec3 pressed, Vec3 released) {
-        Touch(SendType::CtrlDown, Camera::Main()->WorldToScreen(pressed));
-        Touch(SendType::CtrlUp, Camera::Main()->WorldToScreen(released));
+        Touch(MessageOf<SendType::CtrlDown>, Camera::Main()->WorldToScreen(pressed));
+        Touch(MessageOf<SendType::CtrlUp>, Camera::Main()->WorldToScreen(released));
     }
 };
 
@@ -27,13 +27,13 @@ TEST_F(TouchTest, EachHalfBoostsItsOwnSideForTwoSecondsFromTheLastTap) {
     Start();
     const PlayerMgr& player = PlayerMgr::Instance();
     const auto middle = static_cast<float>(Engine::Get().ScreenWidth()) / 2.0f;
-    Touch(SendType::CtrlDown, {middle, 500.0f});
+    Touch(MessageOf<SendType::CtrlDown>, {middle, 500.0f});
     EXPECT_FLOAT_EQ(CarMgr::Instance().GetSpeedMul(0), 2.25f);
     EXPECT_FALSE(player.IsClickLeftSpeedUp());
 
-    Touch(SendType::CtrlDown, {middle - 1.0f, 500.0f});
+    Touch(MessageOf<SendType::CtrlDown>, {middle - 1.0f, 500.0f});
     Wait(1.0);
-    Touch(SendType::CtrlDown, {middle, 500.0f});
+    Touch(MessageOf<SendType::CtrlDown>, {middle, 500.0f});
     Wait(1.9);
     EXPECT_TRUE(player.IsClickRightSpeedUp());
     EXPECT_FALSE(player.IsClickLeftSpeedUp());
@@ -43,12 +43,12 @@ TEST_F(TouchTest, EachHalfBoostsItsOwnSideForTwoSecondsFromTheLastTap) {
 
 TEST_F(TouchTest, TouchesInTheShowroomSteerItsCameraAndBoostNothing) {
     Start();
-    Heard<Vec2> moves(SendType::MoveSkinCamera);
-    Touch(SendType::CtrlDrag, {10.0f, 10.0f});
-    Send::SendMsg(SendType::OpenNewSkin);
-    Touch(SendType::CtrlDown, {600.0f, 500.0f});
-    Touch(SendType::CtrlDrag, {600.05f, 500.0f});
-    Touch(SendType::CtrlDrag, {350.0f, 1000.0f});
+    Heard<SendType::MoveSkinCamera, Vec2> moves;
+    Touch(MessageOf<SendType::CtrlDrag>, {10.0f, 10.0f});
+    Send::SendMsg<SendType::OpenNewSkin>();
+    Touch(MessageOf<SendType::CtrlDown>, {600.0f, 500.0f});
+    Touch(MessageOf<SendType::CtrlDrag>, {600.05f, 500.0f});
+    Touch(MessageOf<SendType::CtrlDrag>, {350.0f, 1000.0f});
     EXPECT_EQ(moves.posts, std::vector{std::tuple(Vec2(-0.25f, 0.5f))});
     EXPECT_FALSE(PlayerMgr::Instance().IsClickRightSpeedUp());
 }
@@ -56,7 +56,7 @@ TEST_F(TouchTest, TouchesInTheShowroomSteerItsCameraAndBoostNothing) {
 TEST_F(TouchTest, TheStationAnswersAWholeTapOnceItIsTaught) {
     SeedWorld(0, {.cars = 3});
     Start();
-    Heard<> taps(SendType::OnWaitStationClick);
+    Heard<SendType::OnWaitStationClick> taps;
     PressAndRelease(STATION, STATION);
     Buy(*BottomDataMgr::Instance().GetCurDatas().carData);
     PressAndRelease(STATION, OPEN_GROUND);
@@ -78,7 +78,7 @@ TEST_F(TouchTest, TheBalloonTakesATapOnlyAfterLandingAndPaysOnce) {
         balloon.OnUpdate(&anchor);
     ASSERT_TRUE(IsShown("ClickGold/Root"));
 
-    Heard<> taps(SendType::ClickStationGold);
+    Heard<SendType::ClickStationGold> taps;
     PressAndRelease(BALLOON, BALLOON);
     EXPECT_EQ(taps.Count(), 0);
     Wait(1.1);

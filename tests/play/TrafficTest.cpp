@@ -21,8 +21,8 @@ constexpr int BEYOND_TOP_SPEED = 90;
 class Inspector : public Tracked {
 public:
     Inspector() {
-        Send::RegisterMsg(SendType::AddEarn, {this, &Inspector::OnPaid});
-        Send::RegisterMsg(SendType::ClearCarInfo, {this, &Inspector::OnParked});
+        Send::RegisterMsg<SendType::AddEarn>({this, &Inspector::OnPaid});
+        Send::RegisterMsg<SendType::ClearCarInfo>({this, &Inspector::OnParked});
     }
 
     void Check() {
@@ -144,7 +144,7 @@ TEST_F(TrafficTest, EightWorldsKeepTheRulesThroughPurchasesTapsSwitchesAndNewRoa
         if (AboutEvery(0.5f))
             GradeMgr::Instance().SetCurGrade(GradeMgr::Instance().CurGrade() + 1);
         if (AboutEvery(0.5f))
-            Send::SendMsg(SendType::UnlockSpeed, Random::Range(0, WORLD_COUNT));
+            Send::SendMsg<SendType::UnlockSpeed>(Random::Range(0, WORLD_COUNT));
     });
     EXPECT_GT(laps, 3000);
 }
@@ -152,12 +152,12 @@ TEST_F(TrafficTest, EightWorldsKeepTheRulesThroughPurchasesTapsSwitchesAndNewRoa
 TEST_F(TrafficTest, AFullCarParkKeepsTheRulesWhenCarsAreSentOutWhileMovingUp) {
     SeedWorld(0, {.cars = 24, .speed = 30, .waiting = 20});
     Start();
-    Heard<int, int> batches(SendType::DriveCars);
+    Heard<SendType::DriveCars, int, int> batches;
     const int laps = InspectedLaps(120, [&] {
         PlayerMgr::Instance().AutoRunData();
         // Every few steps the parked cars are let move up, so some are sent out while they roll.
         if (AboutEvery(0.1f))
-            Send::SendMsg(SendType::CanSupplementCar, 0);
+            Send::SendMsg<SendType::CanSupplementCar>(0);
     });
     EXPECT_GT(laps, 150);
     EXPECT_GE(std::get<1>(std::ranges::max(batches.posts)), 20);
@@ -168,7 +168,7 @@ TEST_F(TrafficTest, ACarDrivingIntoItsPlaceIsPassedOver) {
     Start();
     ASSERT_TRUE(WaitUntil([] { return Car(0).CurCarState() == CarState::WaitPark; }));
     ASSERT_EQ(Car(0).CurParkInfo()->ParkIndex(), 0);
-    Send::SendMsg(SendType::DriveCars, 0, 1);
+    Send::SendMsg<SendType::DriveCars>(0, 1);
     EXPECT_EQ(Car(0).CurCarState(), CarState::WaitPark);
     EXPECT_EQ(Car(1).CurCarState(), CarState::Drive);
 }
@@ -186,7 +186,7 @@ TEST_F(TrafficTest, EveryShippedLapPaysOnceAtItsGateAtEverySpeed) {
             const float gate = std::ranges::find(markers, MarkerKind::REWARD_POINT, kind)->t;
             for (const float speed : {0.75f, 7.5f, 17.0f}) {
                 CarInfo& car = StartLapOn(*path);
-                Heard<> paid(SendType::AddEarn);
+                Heard<SendType::AddEarn> paid;
                 DriveTo(car, gate + 0.001f, speed);
                 EXPECT_EQ(paid.Count(), 1);
                 DriveTo(car, 1.0f, speed);
@@ -204,7 +204,7 @@ TEST_F(TrafficTest, ALapPaysOnceWhenItsPathIsSwappedOnTheWay) {
     Splining::Spliner& late = StraightPath("{at: [0, 240], marker: 101}");
     for (const auto& [from, to] : {std::pair(&early, &late), std::pair(&late, &early)}) {
         CarInfo& car = StartLapOn(*from);
-        Heard<> paid(SendType::AddEarn);
+        Heard<SendType::AddEarn> paid;
         DriveTo(car, 0.5f);
         car.SetCurSpliner(*to);
         EXPECT_NEAR(car.Position().z, 150.0f, 1.0f);
@@ -243,11 +243,11 @@ TEST_F(TrafficTest, MarkersSetTheCarsSpeedAndDrift) {
 TEST_F(TrafficTest, ABatchLeavesAtTheWorldsPaceOnGreenAndTheRestMoveUpOnRed) {
     SeedWorld(0, {.cars = 14, .speed = 20});
     Start();
-    Heard<> boarded(SendType::HumanDrive);
-    Heard<> finished(SendType::DriveChange);
-    Heard<> turnedRed(SendType::CanSupplementCar);
+    Heard<SendType::HumanDrive> boarded;
+    Heard<SendType::DriveChange> finished;
+    Heard<SendType::CanSupplementCar> turnedRed;
     ASSERT_TRUE(WaitUntil([&] { return boarded.Count() == 1; }));
-    Send::SendMsg(SendType::DriveCars, 0, 2);
+    Send::SendMsg<SendType::DriveCars>(0, 2);
     ASSERT_TRUE(WaitUntil([&] { return finished.Count() == 1; }));
 
     ASSERT_EQ(boarded.Count(), 3);

@@ -64,8 +64,8 @@ protected:
 
     /// Collects, and tells what the player has gained by it, as a segment's picture and label would.
     std::string CollectAndDescribe(std::string_view button) {
-        const Heard<BonusType> bonus(SendType::RewardBonus);
-        const Heard<> laps(SendType::AddEarn);
+        const Heard<SendType::RewardBonus, BonusType> bonus;
+        const Heard<SendType::AddEarn> laps;
         const double gold = Gold();
         const double diamonds = Diamonds();
         Tap(fmt::format("Win_SpinTipWindow/Root/{}", button));

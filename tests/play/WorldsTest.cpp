@@ -28,13 +28,13 @@ TEST_F(WorldsTest, AWorldOpensByLevelAndGoldThenPlaysAndIsKept) {
     EXPECT_EQ(World(1).GetCostDes(), "Lv 50");
     EXPECT_EQ(World(1).GetUnlockProgressDes(), "Unlock 49%");
 
-    Heard<bool, int> tips(SendType::SetStationTip);
+    Heard<SendType::SetStationTip, bool, int> tips;
     GradeMgr::Instance().SetCurGrade(50);
     EXPECT_EQ(tips.posts.at(0), std::tuple(true, 1));
     EXPECT_EQ(World(1).GetCostDes(), "$10K");
     World(1).TryUnlcock();
     EXPECT_EQ(World(1).State(), StationState::CanUnlock);
-    Send::SendMsg(SendType::ClickStation);
+    Send::SendMsg<SendType::ClickStation>();
     EXPECT_EQ(StoredInt("Station_Tip1"), 0);
 
     CurrencyMgr::Instance().AddGold(1.0, GoldType::Gold);
@@ -69,8 +69,8 @@ TEST_F(WorldsTest, EveryOpenWorldEarnsButOnlyTheOneOnScreenShowsIt) {
     EXPECT_DOUBLE_EQ(WorldMgr::Instance().GetTotatlMinEarn().TurnToDoble(), 585.0 * 4 * 5 + 45e6 * 18 * 5);
     EXPECT_EQ(WorldMgr::Instance().GetWorldCarMinCount(2), 18);
 
-    Heard<CarInfo*> laps(SendType::AddEarn);
-    Heard<int> counted(SendType::TryAddOrderCount);
+    Heard<SendType::AddEarn, CarInfo*> laps;
+    Heard<SendType::TryAddOrderCount, int> counted;
     ASSERT_TRUE(WaitUntil([&] { return laps.Count() == 1; }));
     EXPECT_EQ(Gold(), 585.0);
     EXPECT_EQ(Text("txtEarn(Clone)"), "+585");
@@ -114,7 +114,7 @@ TEST_F(WorldsTest, WaitingAreaUpgradesHaveTheirOwnPricesLimitsAndGate) {
 TEST_F(WorldsTest, ARoadWidensOnceWithThePlayersLevelAndTakesCarsAndCameraWithIt) {
     Seed({{"Grade", 14}});
     Start();
-    Heard<int, int> rises(SendType::UnlockRoad);
+    Heard<SendType::UnlockRoad, int, int> rises;
     GradeMgr::Instance().SetCurGrade(15);
     EXPECT_EQ(StoredInt("Road0"), 2);
     EXPECT_EQ(Car().CurSpliner(), PathMgr::Instance().GetPathItemView(0)->CarPathList()[0]);

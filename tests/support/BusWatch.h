@@ -7,12 +7,10 @@
 
 namespace lapfield {
 
+template <SendType... Types>
 class BusWatch {
 public:
-    explicit BusWatch(std::initializer_list<SendType> types) {
-        for (const SendType type : types)
-            Send::RegisterMsg(type, {&ears_.emplace_back(type, heard_), &Ear::Hear});
-    }
+    BusWatch() { (Send::RegisterMsg<Types>({&ears_.emplace_back(Types, heard_), &Ear::Hear}), ...); }
 
     /// What was sent since the last call.
     std::vector<SendType> Take() { return std::exchange(heard_, {}); }

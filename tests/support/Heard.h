@@ -9,10 +9,10 @@
 namespace lapfield {
 
 /// `Args` are the message's leading arguments, as far as the test cares.
-template <class... Args>
+template <SendType Type, class... Args>
 class Heard : public Tracked {
 public:
-    explicit Heard(SendType type) { Send::RegisterMsg(type, {this, &Heard::Note}); }
+    Heard() { Send::RegisterMsg<Type>({this, &Heard::Note}); }
 
     [[nodiscard]] int Count() const { return static_cast<int>(posts.size()); }
 

@@ -190,10 +190,10 @@ double MeasureStalls(Stalls& openings, Stalls& switches) {
     static_cast<void>(game.Frames(UNTIMED_FRAMES));
     for (int world = 1; world < WORLD_COUNT; ++world) {
         switches.Measure(fmt::format("world {}", world), game, SWITCH_FRAMES,
-                         [world] { Send::SendMsg(SendType::ChooseStation, world); });
+                         [world] { Send::SendMsg<SendType::ChooseStation>(world); });
         game.CloseDialogs();
     }
-    Send::SendMsg(SendType::ChooseStation, 0);
+    Send::SendMsg<SendType::ChooseStation>(0);
     game.Wait(1.0);
     game.CloseDialogs();
     static_cast<void>(game.Frames(UNTIMED_FRAMES));

@@ -77,7 +77,7 @@ void Memory(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
         for (int minute = 1; minute <= MINUTES; ++minute) {
             game.CloseDialogs();
-            Send::SendMsg(SendType::ChooseStation, minute % WORLD_COUNT);
+            Send::SendMsg<SendType::ChooseStation>(minute % WORLD_COUNT);
             game.Open(WINDOWS[minute % WINDOWS.size()]);
             game.Wait(60.0);
             game.Frame();
@@ -132,7 +132,7 @@ void WorstWorldSwitch(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
         for (int world = 1; world < WORLD_COUNT; ++world) {
             stall.Measure(fmt::format("world {}", world), [&] {
-                Send::SendMsg(SendType::ChooseStation, world);
+                Send::SendMsg<SendType::ChooseStation>(world);
                 game.Frame();
             });
             game.Wait(2.0);

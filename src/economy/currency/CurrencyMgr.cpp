@@ -10,7 +10,7 @@ constexpr const char* CURRENT_NAME = "CURRENT_NAME";
 constexpr const char* SUPER_NAME = "SUPER_NAME";
 
 void GoldChange(GoldType type) {
-    Send::SendMsg(type == GoldType::Diamond ? SendType::DiamondChange : SendType::GoldChange);
+    Send::SendMsg(type == GoldType::Diamond ? MessageOf<SendType::DiamondChange> : MessageOf<SendType::GoldChange>);
 }
 
 } // namespace

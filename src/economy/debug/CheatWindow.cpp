@@ -47,11 +47,11 @@ void CheatWindow::OnBtnAddSuperGoldClick() {
 }
 
 void CheatWindow::OnBtnOrderOutTimeClick() {
-    Send::SendMsg(SendType::TestOrderFail);
+    Send::SendMsg<SendType::TestOrderFail>();
 }
 
 void CheatWindow::OnBtnOrderCompleteClick() {
-    Send::SendMsg(SendType::TestOrderSuccess);
+    Send::SendMsg<SendType::TestOrderSuccess>();
 }
 
 void CheatWindow::InitCtrl() {

@@ -15,7 +15,7 @@ FacilitiesItemView::FacilitiesItemView(Object& tab, FacilityInfo& info, Facility
     : itemGO_(tab), facilityInfo_(info), itemProxy_(page) {
     tab.Need<Text>("txtTitle").SetText(RefLanguage::GetValue(info.Row().Des));
     tab.Need<Button>().onClick.Connect(
-        *this, [type = info.Row().FacilitiesType] { Send::SendMsg(SendType::FacilitiesChoosePage, type); });
+        *this, [type = info.Row().FacilitiesType] { Send::SendMsg<SendType::FacilitiesChoosePage>(type); });
     Refresh(false);
 }
 

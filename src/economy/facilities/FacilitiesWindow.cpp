@@ -31,21 +31,21 @@ void FacilitiesWindow::InitCtrl() {
 }
 
 void FacilitiesWindow::InitMsg() {
-    subscriptions_.Listen(SendType::FacilitiesChoosePage, {this, &FacilitiesWindow::Choose});
+    subscriptions_.Listen<SendType::FacilitiesChoosePage>({this, &FacilitiesWindow::Choose});
 }
 
 void FacilitiesWindow::OnOpen() {
     for (FacilityProxy* page : itemProxyList_)
         page->OnOpen();
     OpenRefresh();
-    Send::SendMsg(SendType::OpenWaitWin);
+    Send::SendMsg<SendType::OpenWaitWin>();
 }
 
 void FacilitiesWindow::OnClose() {
     BaseWindow::OnClose();
     for (FacilityProxy* page : itemProxyList_)
         page->OnClose();
-    Send::SendMsg(SendType::CloseWaitWin);
+    Send::SendMsg<SendType::CloseWaitWin>();
 }
 
 void FacilitiesWindow::InitData() {

@@ -8,7 +8,7 @@ namespace lapfield {
 void FacilityMgr::Init() {
     for (const RefFacility& row : RefFacility::Rows())
         facilityInfoList_.push_back(std::make_unique<FacilityInfo>(row));
-    Send::RegisterMsg(SendType::JsonFinish, {this, &FacilityMgr::OnJsonFinish});
+    Send::RegisterMsg<SendType::JsonFinish>({this, &FacilityMgr::OnJsonFinish});
 }
 
 void FacilityMgr::OnJsonFinish() {

@@ -15,14 +15,13 @@ protected:
         itemViewList_.Bind(content.Need(rowTemplate), content);
     }
 
-    /// The rows keep these records until the page opens again. Each of `changes` refreshes them in full.
-    template <class Records>
-    void OpenList(const Records& records, std::initializer_list<SendType> changes) {
+    /// The rows keep these records until the page opens again. Each of `Changes` refreshes them in full.
+    template <SendType... Changes, class Records>
+    void OpenList(const Records& records) {
         itemViewList_.Show(records);
         itemViewList_.FitContent();
-        Listen(SendType::GoldChange, {this, &ListPage::RefreshState});
-        for (const SendType change : changes)
-            Listen(change, {this, &ListPage::Refresh});
+        Listen<SendType::GoldChange>({this, &ListPage::RefreshState});
+        (Listen<Changes>({this, &ListPage::Refresh}), ...);
     }
 
 private:

@@ -15,7 +15,7 @@ namespace lapfield {
 SuperManagerMgr::SuperManagerMgr()
     : TimedPurchase({.firstKey = "FIRST_SUPER_MGR",
                      .timeKey = "SUPER_MANAGER_TIME",
-                     .timeChange = SendType::SuperMgrTimeChange,
+                     .timeChange = MessageOf<SendType::SuperMgrTimeChange>,
                      .enable = &JsonInfo::super_manager_enable,
                      .cost = &JsonInfo::super_manager_cost,
                      .freeTime = &JsonInfo::super_manager_free_time,
@@ -23,7 +23,7 @@ SuperManagerMgr::SuperManagerMgr()
 
 void SuperManagerMgr::Init() {
     Load();
-    Send::RegisterMsg(SendType::JsonFinish, {this, &SuperManagerMgr::SetCost});
+    Send::RegisterMsg<SendType::JsonFinish>({this, &SuperManagerMgr::SetCost});
 }
 
 void SuperManagerMgr::Update() {

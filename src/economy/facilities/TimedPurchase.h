@@ -14,7 +14,7 @@ public:
     [[nodiscard]] float TimeLeft() const { return timeLeft_; }
 
     /// The message that carries the seconds left, at every change.
-    [[nodiscard]] SendType TimeChange() const { return terms_.timeChange; }
+    [[nodiscard]] Message<float> TimeChange() const { return terms_.timeChange; }
 
     /// In diamonds, once the free purchase is used.
     [[nodiscard]] float Price() const;
@@ -29,7 +29,7 @@ protected:
     struct Terms {
         const char* firstKey;
         const char* timeKey;
-        SendType timeChange;
+        Message<float> timeChange;
         bool JsonInfo::*enable;
         float JsonInfo::*cost;
         float JsonInfo::*freeTime;

@@ -15,8 +15,8 @@ namespace lapfield {
 void TimedPurchasePage::OnOpen() {
     SetDes();
     Refresh();
-    Listen(SendType::JsonFinish, {this, &TimedPurchasePage::SetDes});
-    for (const SendType change : {SendType::JsonFinish, SendType::DiamondChange})
+    Listen<SendType::JsonFinish>({this, &TimedPurchasePage::SetDes});
+    for (const Message<> change : {MessageOf<SendType::JsonFinish>, MessageOf<SendType::DiamondChange>})
         Listen(change, {this, &TimedPurchasePage::Refresh});
     Listen(purchase_->TimeChange(), {this, &TimedPurchasePage::OnTimeChange});
 }

@@ -7,7 +7,7 @@ namespace lapfield {
 UltraMgr::UltraMgr()
     : TimedPurchase({.firstKey = "FIRST_ULTRA",
                      .timeKey = "ULTRA_TIME",
-                     .timeChange = SendType::UltraTimeChange,
+                     .timeChange = MessageOf<SendType::UltraTimeChange>,
                      .enable = &JsonInfo::ultra_enable,
                      .cost = &JsonInfo::ultra_cost,
                      .freeTime = &JsonInfo::ultra_free_time,
@@ -15,7 +15,7 @@ UltraMgr::UltraMgr()
 
 void UltraMgr::Init() {
     Load();
-    Send::RegisterMsg(SendType::JsonFinish, {this, &UltraMgr::SetCost});
+    Send::RegisterMsg<SendType::JsonFinish>({this, &UltraMgr::SetCost});
 }
 
 } // namespace lapfield

@@ -53,20 +53,22 @@ void BottomPanelProxy::OnOpen() {
     OnClick("btnPurch", [] { WindowMgr::Instance().OpenWindow<PurchWindow>(); });
     OnClick("btnRepair", [this] { OnBtnRepairClick(); });
 
-    for (const SendType change : {SendType::GoldChange, SendType::GradeChange, SendType::RefreshOrder,
-                                  SendType::WorldChange, SendType::RefreshRedPoint})
-        Listen(change, {this, &BottomPanelProxy::RefreshReadPoint});
-    Listen(SendType::WaitingInfoChange, {this, &BottomPanelProxy::RefreshFacilityPoint});
-    Listen(SendType::JsonFinish, {this, &BottomPanelProxy::RefreshBtn});
-    Listen(SendType::CanShowTeach, {this, &BottomPanelProxy::OnCanShowTeach});
-    Listen(SendType::SetStationTip, {this, &BottomPanelProxy::OnSetStationTip});
-    Listen(SendType::SaboteurDestorySuccess, {this, &BottomPanelProxy::OnSaboteurDestorySuccess});
-    Listen(SendType::ClearSaboteur, {this, &BottomPanelProxy::OnClearSaboteur});
-    Listen(SendType::SuperMgrClickWait, {this, &BottomPanelProxy::FlashFacilities});
-    Listen(SendType::SuperMgrClickRefit, {this, &BottomPanelProxy::FlashFacilities});
-    Listen(SendType::SuperMgrClickOrder, {this, &BottomPanelProxy::FlashOrder});
-    Listen(SendType::SuperMgrTimeChange, {&*managerTip_, &CountdownTip::RefreshTipTime});
-    Listen(SendType::UltraTimeChange, {&*ultraTip_, &CountdownTip::RefreshTipTime});
+    Listen<SendType::GoldChange>({this, &BottomPanelProxy::RefreshReadPoint});
+    Listen<SendType::GradeChange>({this, &BottomPanelProxy::RefreshReadPoint});
+    Listen<SendType::RefreshOrder>({this, &BottomPanelProxy::RefreshReadPoint});
+    Listen<SendType::WorldChange>({this, &BottomPanelProxy::RefreshReadPoint});
+    Listen<SendType::RefreshRedPoint>({this, &BottomPanelProxy::RefreshReadPoint});
+    Listen<SendType::WaitingInfoChange>({this, &BottomPanelProxy::RefreshFacilityPoint});
+    Listen<SendType::JsonFinish>({this, &BottomPanelProxy::RefreshBtn});
+    Listen<SendType::CanShowTeach>({this, &BottomPanelProxy::OnCanShowTeach});
+    Listen<SendType::SetStationTip>({this, &BottomPanelProxy::OnSetStationTip});
+    Listen<SendType::SaboteurDestorySuccess>({this, &BottomPanelProxy::OnSaboteurDestorySuccess});
+    Listen<SendType::ClearSaboteur>({this, &BottomPanelProxy::OnClearSaboteur});
+    Listen<SendType::SuperMgrClickWait>({this, &BottomPanelProxy::FlashFacilities});
+    Listen<SendType::SuperMgrClickRefit>({this, &BottomPanelProxy::FlashFacilities});
+    Listen<SendType::SuperMgrClickOrder>({this, &BottomPanelProxy::FlashOrder});
+    Listen<SendType::SuperMgrTimeChange>({&*managerTip_, &CountdownTip::RefreshTipTime});
+    Listen<SendType::UltraTimeChange>({&*ultraTip_, &CountdownTip::RefreshTipTime});
 }
 
 void BottomPanelProxy::OnClose() {
@@ -129,17 +131,17 @@ void BottomPanelProxy::OnClearSaboteur() {
 }
 
 void BottomPanelProxy::FlashFacilities() {
-    Send::SendMsg(SendType::CreateAutoClickEffect, &facilities_->Target());
+    Send::SendMsg<SendType::CreateAutoClickEffect>(&facilities_->Target());
 }
 
 void BottomPanelProxy::FlashOrder() {
-    Send::SendMsg(SendType::CreateAutoClickEffect, &order_->Target());
+    Send::SendMsg<SendType::CreateAutoClickEffect>(&order_->Target());
 }
 
 void BottomPanelProxy::OnBtnWorldClick() {
     SettingsMgr::Instance().PlaySound(SoundType::Click);
     world_->ShowHand(false);
-    Send::SendMsg(SendType::ClickStation);
+    Send::SendMsg<SendType::ClickStation>();
     WindowMgr::Instance().OpenWindow<StationWindow>();
 }
 
@@ -150,7 +152,7 @@ void BottomPanelProxy::OnBtnWaitClick() {
 
 void BottomPanelProxy::OnBtnOrderClick() {
     order_->ShowHand(false);
-    Send::SendMsg(SendType::BtnOrderClick);
+    Send::SendMsg<SendType::BtnOrderClick>();
 }
 
 void BottomPanelProxy::OnBtnRepairClick() {

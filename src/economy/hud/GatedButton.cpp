@@ -26,7 +26,7 @@ void GatedButton::ShowBtn(const TeachInfo* opened) {
         return;
     step_->SetHasTeach(true);
     slide_.In();
-    Send::SendMsg(SendType::NexTeach);
+    Send::SendMsg<SendType::NexTeach>();
 }
 
 void GatedButton::ShowHand(bool show) const {

@@ -22,7 +22,16 @@ public:
 
 protected:
     /// Both last until the HUD closes.
-    void Listen(SendType type, const BroadcastCallBack& callback) { subscriptions_.Listen(type, callback); }
+    template <SendType Type>
+    void Listen(const CallBackOf<Type>& callback) {
+        subscriptions_.Listen<Type>(callback);
+    }
+
+    template <class... Args>
+    void Listen(Message<Args...> message, const BroadcastCallBack<Args...>& callback) {
+        subscriptions_.Listen(message, callback);
+    }
+
     void OnClick(std::string_view buttonPath, std::function<void()> action);
 
 private:

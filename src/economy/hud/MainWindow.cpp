@@ -23,11 +23,11 @@ void MainWindow::InitCtrl() {
 
 void MainWindow::InitMsg() {
     auto& imgCtrl = Owner().Need<EventTrigger>("imgCtrl");
-    subscriptions_.Forward(imgCtrl.onPointerDown, SendType::CtrlDown);
-    subscriptions_.Forward(imgCtrl.onPointerUp, SendType::CtrlUp);
-    subscriptions_.Forward(imgCtrl.onDrag, SendType::CtrlDrag);
-    subscriptions_.Listen(SendType::CreateClickEffect, {this, &MainWindow::OnCreateClickEffect});
-    subscriptions_.Listen(SendType::CreateAutoClickEffect, {this, &MainWindow::OnCreateAutoClickEffect});
+    subscriptions_.Forward<SendType::CtrlDown>(imgCtrl.onPointerDown);
+    subscriptions_.Forward<SendType::CtrlUp>(imgCtrl.onPointerUp);
+    subscriptions_.Forward<SendType::CtrlDrag>(imgCtrl.onDrag);
+    subscriptions_.Listen<SendType::CreateClickEffect>({this, &MainWindow::OnCreateClickEffect});
+    subscriptions_.Listen<SendType::CreateAutoClickEffect>({this, &MainWindow::OnCreateAutoClickEffect});
 }
 
 void MainWindow::OnOpen() {

@@ -59,21 +59,21 @@ void TopPanelProxy::OnOpen() {
     OnClick("Head/btnSetting", [this] { OnBtnSettingClick(); });
     OnClick("btnSpin", [this] { OnBtnSpinClick(); });
 
-    Listen(SendType::GradeChange, {this, &TopPanelProxy::Refresh});
-    Listen(SendType::DiamondChange, {this, &TopPanelProxy::SetSuper});
-    Listen(SendType::GoldChange, {this, &TopPanelProxy::SetGold});
-    Listen(SendType::CanShowTeach, {this, &TopPanelProxy::OnCanShowTeach});
-    Listen(SendType::MoveBoostRoot, {this, &TopPanelProxy::OnMoveBoostRoot});
-    Listen(SendType::OnBtnNewCarClick, {this, &TopPanelProxy::OnBtnNewCarClick});
-    Listen(SendType::RefreshDaily, {this, &TopPanelProxy::CheckSignAnim});
-    Listen(SendType::SignDayChange, {this, &TopPanelProxy::CheckSignAnim});
-    Listen(SendType::JsonFinish, {this, &TopPanelProxy::RefreshBtn});
-    Listen(SendType::CanGradeUp, {&*level_, &LevelBar::ShowButton});
-    Listen(SendType::ExpChange, {&*level_, &LevelBar::SetExp});
-    Listen(SendType::CreateExpEffect, {&*level_, &LevelBar::CreateExpEffect});
-    Listen(SendType::CreateRefitTip, {&*tips_, &FlyingTips::CreateRefitTip});
-    Listen(SendType::CreateDriveTip, {&*tips_, &FlyingTips::CreateDriveTip});
-    Listen(SendType::WorldChange, {&*tips_, &FlyingTips::ClearTip});
+    Listen<SendType::GradeChange>({this, &TopPanelProxy::Refresh});
+    Listen<SendType::DiamondChange>({this, &TopPanelProxy::SetSuper});
+    Listen<SendType::GoldChange>({this, &TopPanelProxy::SetGold});
+    Listen<SendType::CanShowTeach>({this, &TopPanelProxy::OnCanShowTeach});
+    Listen<SendType::MoveBoostRoot>({this, &TopPanelProxy::OnMoveBoostRoot});
+    Listen<SendType::OnBtnNewCarClick>({this, &TopPanelProxy::OnBtnNewCarClick});
+    Listen<SendType::RefreshDaily>({this, &TopPanelProxy::CheckSignAnim});
+    Listen<SendType::SignDayChange>({this, &TopPanelProxy::CheckSignAnim});
+    Listen<SendType::JsonFinish>({this, &TopPanelProxy::RefreshBtn});
+    Listen<SendType::CanGradeUp>({&*level_, &LevelBar::ShowButton});
+    Listen<SendType::ExpChange>({&*level_, &LevelBar::SetExp});
+    Listen<SendType::CreateExpEffect>({&*level_, &LevelBar::CreateExpEffect});
+    Listen<SendType::CreateRefitTip>({&*tips_, &FlyingTips::CreateRefitTip});
+    Listen<SendType::CreateDriveTip>({&*tips_, &FlyingTips::CreateDriveTip});
+    Listen<SendType::WorldChange>({&*tips_, &FlyingTips::ClearTip});
 
     parts_.OnOpen();
 }
@@ -139,7 +139,7 @@ void TopPanelProxy::OnMoveBoostRoot(bool isDown) {
 
 void TopPanelProxy::OnBtnLevelClick() {
     SettingsMgr::Instance().PlaySound(SoundType::Click);
-    Send::SendMsg(SendType::OpenLevelCollect);
+    Send::SendMsg<SendType::OpenLevelCollect>();
 }
 
 void TopPanelProxy::OnBtnSettingClick() {

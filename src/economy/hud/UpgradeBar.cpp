@@ -21,12 +21,12 @@ void UpgradeBar::Init() {
 
 void UpgradeBar::OnOpen() {
     RefreshList();
-    Listen(SendType::GoldChange, {this, &UpgradeBar::OnGoldChange});
-    Listen(SendType::WorldChange, {this, &UpgradeBar::RefreshList});
-    Listen(SendType::JsonFinish, {this, &UpgradeBar::RefreshList}); // Prices depend on a remote value.
-    Listen(SendType::CanShowTeach, {this, &UpgradeBar::OnCanShowTeach});
-    Listen(SendType::BottomDataChange, {this, &UpgradeBar::OnBottomDataChange});
-    Listen(SendType::SuperMgrClickData, {this, &UpgradeBar::OnSuperMgrClickData});
+    Listen<SendType::GoldChange>({this, &UpgradeBar::OnGoldChange});
+    Listen<SendType::WorldChange>({this, &UpgradeBar::RefreshList});
+    Listen<SendType::JsonFinish>({this, &UpgradeBar::RefreshList}); // Prices depend on a remote value.
+    Listen<SendType::CanShowTeach>({this, &UpgradeBar::OnCanShowTeach});
+    Listen<SendType::BottomDataChange>({this, &UpgradeBar::OnBottomDataChange});
+    Listen<SendType::SuperMgrClickData>({this, &UpgradeBar::OnSuperMgrClickData});
 }
 
 void UpgradeBar::RefreshList() {
@@ -51,7 +51,7 @@ void UpgradeBar::OnGoldChange() {
 
 void UpgradeBar::OnBottomDataChange() {
     if (TeachMgr::Instance().TeachIndex() == 1 && !teachBottom_->HasTeach())
-        Send::SendMsg(SendType::NexTeach);
+        Send::SendMsg<SendType::NexTeach>();
     RefreshView();
 }
 
@@ -64,7 +64,7 @@ void UpgradeBar::OnCanShowTeach(TeachInfo* step) {
 void UpgradeBar::OnSuperMgrClickData(BottomDataInfo* upgrade) {
     for (const auto& view : views_) {
         if (view->DataInfo() == upgrade)
-            Send::SendMsg(SendType::CreateAutoClickEffect, &view->Item());
+            Send::SendMsg<SendType::CreateAutoClickEffect>(&view->Item());
     }
 }
 

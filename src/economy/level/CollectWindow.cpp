@@ -51,7 +51,9 @@ void CollectWindow::OnBtnCollectClick() {
 }
 
 void CollectWindow::Collect(CollectType collectType, int multiplier) {
-    Send::SendMsg(collectType == CollectType::Offline ? SendType::CollectOffline : SendType::GradeUpClick, multiplier);
+    Send::SendMsg(collectType == CollectType::Offline ? MessageOf<SendType::CollectOffline>
+                                                      : MessageOf<SendType::GradeUpClick>,
+                  multiplier);
     if (collectType == collectType_)
         CloseWindow();
     SettingsMgr::Instance().PlaySound(SoundType::Collect);

@@ -54,9 +54,9 @@ void GradeMgr::Init() {
         LocalSave::SetInt(FIRST_LOG_GRADE, 1);
         GameAnalytics::Instance().LogToBoth("level", {{"Levelkey", std::to_string(curGrade_)}});
     }
-    Send::RegisterMsg(SendType::AddExp, {this, &GradeMgr::OnAddExp});
-    Send::RegisterMsg(SendType::GradeUpClick, {this, &GradeMgr::OnGradeUpClick});
-    Send::RegisterMsg(SendType::OpenLevelCollect, {this, &GradeMgr::OnOpenLevelCollect});
+    Send::RegisterMsg<SendType::AddExp>({this, &GradeMgr::OnAddExp});
+    Send::RegisterMsg<SendType::GradeUpClick>({this, &GradeMgr::OnGradeUpClick});
+    Send::RegisterMsg<SendType::OpenLevelCollect>({this, &GradeMgr::OnOpenLevelCollect});
 }
 
 void GradeMgr::SetCurGrade(int grade) {
@@ -64,7 +64,7 @@ void GradeMgr::SetCurGrade(int grade) {
     curGrade_ = std::clamp(grade, 1, MAX_GRADE);
     LocalSave::SetInt(GRADE, curGrade_);
     maxExp_.Add(ThresholdRise(curGrade_));
-    Send::SendMsg(SendType::GradeChange, curGrade_ - oldGrade, curGrade_);
+    Send::SendMsg<SendType::GradeChange>(curGrade_ - oldGrade, curGrade_);
 }
 
 float GradeMgr::GradeProgress() const {
@@ -85,15 +85,15 @@ void GradeMgr::AutoRunData() {
     if (!CanGradeUp())
         return;
     TryGradeUp();
-    Send::SendMsg(SendType::SuperMgrClickLevel);
+    Send::SendMsg<SendType::SuperMgrClickLevel>();
     CurrencyMgr::Instance().AddGold(GetColletGold(), GoldType::Gold);
 }
 
 void GradeMgr::OnAddExp(const BigNumber& lapGold) {
     curExp_.Add(lapGold * (BonusMgr::Instance().GetGlobalValue(BonusType::DoubleExp) * EXP_PER_GOLD));
     if (CanGradeUp())
-        Send::SendMsg(SendType::CanGradeUp);
-    Send::SendMsg(SendType::ExpChange, GradeProgress());
+        Send::SendMsg<SendType::CanGradeUp>();
+    Send::SendMsg<SendType::ExpChange>(GradeProgress());
 }
 
 void GradeMgr::OnOpenLevelCollect() {

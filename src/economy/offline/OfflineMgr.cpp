@@ -50,9 +50,9 @@ void OfflineMgr::Init() {
     playedSinceSave_ = std::max(LocalSave::GetFloat(PLAYED_SINCE_SAVE), 0.0f);
     owedMoney_ = BigNumber(OFFLINE_OWED, 0.0);
     totalMoney_ = owedMoney_;
-    Send::RegisterMsg(SendType::SaveLastTime, {this, &OfflineMgr::OnSaveLastTime});
-    Send::RegisterMsg(SendType::CheckOffline, {this, &OfflineMgr::CheckOffMoeny});
-    Send::RegisterMsg(SendType::CollectOffline, {this, &OfflineMgr::OnCollectOffline});
+    Send::RegisterMsg<SendType::SaveLastTime>({this, &OfflineMgr::OnSaveLastTime});
+    Send::RegisterMsg<SendType::CheckOffline>({this, &OfflineMgr::CheckOffMoeny});
+    Send::RegisterMsg<SendType::CollectOffline>({this, &OfflineMgr::OnCollectOffline});
 }
 
 void OfflineMgr::Update() {

@@ -22,7 +22,7 @@ int VisibleSteps(const RefitInfo& refit) {
 }
 
 void SendTip(const Object& model, const RefitInfo& refit) {
-    Send::SendMsg(SendType::CreateRefitTip, model.Position(), refit.GetIconDes(), TIP_ANIM_TIME);
+    Send::SendMsg<SendType::CreateRefitTip>(model.Position(), refit.GetIconDes(), TIP_ANIM_TIME);
 }
 
 void CreateRibbon(const Object& model) {

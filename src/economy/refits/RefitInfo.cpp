@@ -165,14 +165,14 @@ void RefitInfo::Unlock(bool isAuto) {
     CurrencyMgr::Instance().MinusGold(GetCost(), GoldType::Gold);
     LocalSave::SetInt(SaveKey(), ++curLevel_);
     if (refRefit_.Des == SPEED_UP)
-        Send::SendMsg(SendType::UnlockSpeed, worldID_);
+        Send::SendMsg<SendType::UnlockSpeed>(worldID_);
     Announce(false);
     SettingsMgr::Instance().PlaySound(SoundType::Cost);
     SettingsMgr::Instance().PlayVibrate(HapticType::LightImpact);
     Refresh();
-    Send::SendMsg(SendType::RefreshRedPoint);
+    Send::SendMsg<SendType::RefreshRedPoint>();
     if (isAuto)
-        Send::SendMsg(SendType::SuperMgrClickRefit, this);
+        Send::SendMsg<SendType::SuperMgrClickRefit>(this);
     WindowMgr::Instance().CloseWindow<RefittingWindow>();
     WindowMgr::Instance().CloseWindow<FacilitiesWindow>();
 }

@@ -16,9 +16,9 @@ void RefitMgr::Init() {
         for (const RefRefit& row : RefRefit::Rows())
             refitInfoDic_[worldID].push_back(std::make_unique<RefitInfo>(row, worldID, refitIndex++));
     }
-    Send::RegisterMsg(SendType::GradeChange, {this, &RefitMgr::OnGradeChange});
-    Send::RegisterMsg(SendType::WorldChange, {this, &RefitMgr::OnWorldChange});
-    Send::RegisterMsg(SendType::RefitInfoChange, {this, &RefitMgr::Refresh});
+    Send::RegisterMsg<SendType::GradeChange>({this, &RefitMgr::OnGradeChange});
+    Send::RegisterMsg<SendType::WorldChange>({this, &RefitMgr::OnWorldChange});
+    Send::RegisterMsg<SendType::RefitInfoChange>({this, &RefitMgr::Refresh});
 }
 
 RefitMgr::RefitList RefitMgr::GetRefitInfoList(int worldID) const {
@@ -77,7 +77,7 @@ void RefitMgr::CheckTip() {
     for (const auto& refit : GetRefitInfoList(WorldMgr::Instance().WorldID())) {
         if (refit->CanTip()) {
             refit->SetIsTip(false);
-            Send::SendMsg(SendType::SetRefitTip, true);
+            Send::SendMsg<SendType::SetRefitTip>(true);
         }
     }
 }
@@ -88,7 +88,7 @@ void RefitMgr::OnGradeChange() {
 }
 
 void RefitMgr::OnWorldChange() {
-    Send::SendMsg(SendType::SetRefitTip, false);
+    Send::SendMsg<SendType::SetRefitTip>(false);
     CheckTip();
 }
 

@@ -12,8 +12,8 @@ constexpr float SCROLL_DELAY = 0.1f;
 } // namespace
 
 void RefitProxy::OnOpen() {
-    OpenList(RefitMgr::Instance().GetSortRefitInfoList(WorldMgr::Instance().WorldID()),
-             {SendType::GradeChange, SendType::RefitInfoChange, SendType::JsonFinish});
+    OpenList<SendType::GradeChange, SendType::RefitInfoChange, SendType::JsonFinish>(
+        RefitMgr::Instance().GetSortRefitInfoList(WorldMgr::Instance().WorldID()));
 }
 
 void RefitProxy::OnEndOpen() {

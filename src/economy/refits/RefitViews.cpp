@@ -25,9 +25,9 @@ void RefitViews::Init() {
         models->Refresh();
     }
     Refresh();
-    Send::RegisterMsg(SendType::GradeChange, {this, &RefitViews::Refresh});
-    Send::RegisterMsg(SendType::WorldChange, {this, &RefitViews::Refresh});
-    Send::RegisterMsg(SendType::RefitInfoChange, {this, &RefitViews::OnRefitInfoChange});
+    Send::RegisterMsg<SendType::GradeChange>({this, &RefitViews::Refresh});
+    Send::RegisterMsg<SendType::WorldChange>({this, &RefitViews::Refresh});
+    Send::RegisterMsg<SendType::RefitInfoChange>({this, &RefitViews::OnRefitInfoChange});
 }
 
 Object* RefitViews::GetBallonTrans() const {

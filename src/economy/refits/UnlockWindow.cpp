@@ -41,7 +41,7 @@ void UnlockWindow::SetMark(bool isSuper) {
 
 void UnlockWindow::OnBtnCloseClick() {
     if (refitInfo_)
-        Send::SendMsg(SendType::RefitInfoChange, refitInfo_->WorldID(), std::to_string(refitInfo_->Row().RefitID));
+        Send::SendMsg<SendType::RefitInfoChange>(refitInfo_->WorldID(), std::to_string(refitInfo_->Row().RefitID));
     SettingsMgr::Instance().PlaySound(SoundType::Click);
     CloseWindow();
 }

@@ -55,7 +55,7 @@ bool BottomDataInfo::TryUpgrade(bool isAuto) {
     if (worldID_ != WorldMgr::Instance().WorldID() || !CanUpgrade())
         return false;
     if (!isAuto && OffersSuperUpgrade()) {
-        Send::SendMsg(SendType::ShowSuperUpgrade, kind_.dataType);
+        Send::SendMsg<SendType::ShowSuperUpgrade>(kind_.dataType);
         return false;
     }
     Unlock(isAuto);
@@ -65,15 +65,15 @@ bool BottomDataInfo::TryUpgrade(bool isAuto) {
 void BottomDataInfo::Unlock(bool isAuto) {
     BuyLevel();
     SetSuperLevel(superLevel_ + 1);
-    Send::SendMsg(SendType::BottomDataChange, worldID_, kind_.dataType);
+    Send::SendMsg<SendType::BottomDataChange>(worldID_, kind_.dataType);
     if (isAuto)
-        Send::SendMsg(SendType::SuperMgrClickData, this);
+        Send::SendMsg<SendType::SuperMgrClickData>(this);
 }
 
 void BottomDataInfo::RewardSuperUpgrade() {
     SetSuperLevel(0);
     RaiseLevel(SUPER_REWARD_LEVELS);
-    Send::SendMsg(SendType::BottomDataChange, worldID_, kind_.dataType);
+    Send::SendMsg<SendType::BottomDataChange>(worldID_, kind_.dataType);
 }
 
 bool BottomDataInfo::CanShowSuperUpgrade() const {

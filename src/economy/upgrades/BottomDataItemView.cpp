@@ -61,14 +61,14 @@ void BottomDataItemView::ShowState(bool canUpgrade) {
                             !teachUpgrade_->HasTeach();
     item_.Need("hand").SetActive(isTeaching);
     if (isTeaching && TeachMgr::Instance().TeachIndex() == 1)
-        Send::SendMsg(SendType::NexTeach);
+        Send::SendMsg<SendType::NexTeach>();
 }
 
 void BottomDataItemView::OnBtnDataClick() {
     if (!dataInfo_ || !dataInfo_->TryUpgrade(false) || teachUpgrade_->HasTeach())
         return;
     teachUpgrade_->SetHasTeach(true);
-    Send::SendMsg(SendType::NexTeach);
+    Send::SendMsg<SendType::NexTeach>();
 }
 
 } // namespace lapfield

@@ -15,9 +15,9 @@ void BottomDataMgr::Init() {
     for (int id = 0; id < WorldMgr::WorldCount(); ++id)
         worlds_.push_back({std::make_unique<SpeedDataInfo>(id), std::make_unique<PriceDataInfo>(id),
                            std::make_unique<CarDataInfo>(id)});
-    Send::RegisterMsg(SendType::ShowSuperUpgrade, {this, &BottomDataMgr::OnShowSuperUpgrade});
-    Send::RegisterMsg(SendType::TryRewardNormalUpgrade, {this, &BottomDataMgr::OnTryRewardNormalUpgrade});
-    Send::RegisterMsg(SendType::TryRewardSuperUpgrade, {this, &BottomDataMgr::OnTryRewardSuperUpgrade});
+    Send::RegisterMsg<SendType::ShowSuperUpgrade>({this, &BottomDataMgr::OnShowSuperUpgrade});
+    Send::RegisterMsg<SendType::TryRewardNormalUpgrade>({this, &BottomDataMgr::OnTryRewardNormalUpgrade});
+    Send::RegisterMsg<SendType::TryRewardSuperUpgrade>({this, &BottomDataMgr::OnTryRewardSuperUpgrade});
 }
 
 BottomDatas BottomDataMgr::GetDatas(int worldID) const {

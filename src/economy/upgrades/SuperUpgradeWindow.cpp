@@ -15,13 +15,14 @@ void SuperUpgradeWindow::SetData(DataType offered) {
 }
 
 void SuperUpgradeWindow::InitCtrl() {
-    BindButton("Root/btnNoThank", [this] { Answer(SendType::TryRewardNormalUpgrade); });
+    BindButton("Root/btnNoThank", [this] { Answer(MessageOf<SendType::TryRewardNormalUpgrade>); });
     BindButton("Root/btnAD", [this] {
-        Admanager::Instance().ShowReward(BonusType::SuperUpgrade, [this] { Answer(SendType::TryRewardSuperUpgrade); });
+        Admanager::Instance().ShowReward(BonusType::SuperUpgrade,
+                                         [this] { Answer(MessageOf<SendType::TryRewardSuperUpgrade>); });
     });
 }
 
-void SuperUpgradeWindow::Answer(SendType answer) {
+void SuperUpgradeWindow::Answer(Message<> answer) {
     Send::SendMsg(answer);
     CloseWindow();
 }

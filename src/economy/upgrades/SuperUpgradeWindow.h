@@ -14,7 +14,7 @@ protected:
     void InitCtrl() override;
 
 private:
-    void Answer(SendType answer);
+    void Answer(Message<> answer);
 };
 
 } // namespace lapfield

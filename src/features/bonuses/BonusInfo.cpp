@@ -34,7 +34,7 @@ void BonusInfo::Reward() {
     SetBonusTime(bonusTime_ + kind_.totalUpTime);
     SettingsMgr::Instance().PlayVibrate(HapticType::MediumImpact);
     Send::SendMsg(kind_.sendType);
-    Send::SendMsg(SendType::HideBtnBonus);
+    Send::SendMsg<SendType::HideBtnBonus>();
 }
 
 float BonusInfo::GetProgress() const {
@@ -50,25 +50,25 @@ void BonusInfo::SetBonusTime(float seconds) {
 }
 
 void BonusInfo::PostTime() {
-    Send::SendMsg(SendType::BonusTimeChange, this, bonusTime_);
+    Send::SendMsg<SendType::BonusTimeChange>(this, bonusTime_);
     Send::SendMsg(kind_.sendType);
 }
 
 BonusSpeedInfo::BonusSpeedInfo()
-    : BonusInfo({BonusType::DoubleSpeed, "BonusSpeed", BonusMgr::TOTAL_BONUS_TIME, SendType::GlobalSpeedChange,
-                 SendType::BonusOver}) {}
+    : BonusInfo({BonusType::DoubleSpeed, "BonusSpeed", BonusMgr::TOTAL_BONUS_TIME,
+                 MessageOf<SendType::GlobalSpeedChange>, MessageOf<SendType::BonusOver>}) {}
 
 BonusEarnInfo::BonusEarnInfo()
-    : BonusInfo({BonusType::DoubleGold, "BonusEarn", BonusMgr::TOTAL_BONUS_TIME, SendType::GlobalEarnChange,
-                 SendType::BonusOver}) {}
+    : BonusInfo({BonusType::DoubleGold, "BonusEarn", BonusMgr::TOTAL_BONUS_TIME, MessageOf<SendType::GlobalEarnChange>,
+                 MessageOf<SendType::BonusOver>}) {}
 
 BonusExpInfo::BonusExpInfo()
-    : BonusInfo({BonusType::DoubleExp, "BonusExp", BonusMgr::TOTAL_BONUS_TIME, SendType::GlobalExpChange,
-                 SendType::BonusOver}) {}
+    : BonusInfo({BonusType::DoubleExp, "BonusExp", BonusMgr::TOTAL_BONUS_TIME, MessageOf<SendType::GlobalExpChange>,
+                 MessageOf<SendType::BonusOver>}) {}
 
 BoostInfo::BoostInfo()
-    : BonusInfo(
-          {BonusType::Boost, "RewardPermanent", REWARD_BOOST_TIME, SendType::GlobalBoostChange, SendType::BoostOver}) {}
+    : BonusInfo({BonusType::Boost, "RewardPermanent", REWARD_BOOST_TIME, MessageOf<SendType::GlobalBoostChange>,
+                 MessageOf<SendType::BoostOver>}) {}
 
 void BoostInfo::Reward() {
     SetBonusTime(BonusTime() + kind_.totalUpTime);

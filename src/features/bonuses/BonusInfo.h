@@ -35,8 +35,8 @@ protected:
         BonusType bonusType;
         std::string_view saveKey;
         float totalUpTime; ///< Seconds for each reward.
-        SendType sendType;
-        SendType overSendType;
+        Message<> sendType;
+        Message<> overSendType;
     };
 
     explicit BonusInfo(Kind kind) : kind_(kind) {}

@@ -25,10 +25,10 @@ void BonusMgr::Init() {
     for (BonusInfo* info : bonusInfoList_)
         info->Load();
 
-    Send::RegisterMsg(SendType::BoostOver, {this, &BonusMgr::OnBoostOver});
-    Send::RegisterMsg(SendType::RewardBonus, {this, &BonusMgr::RewardBonus});
-    Send::RegisterMsg(SendType::ShowBoostAD, {this, &BonusMgr::OnShowBoostAD});
-    Send::RegisterMsg(SendType::CheckADReady, {this, &BonusMgr::OnCheckADReady});
+    Send::RegisterMsg<SendType::BoostOver>({this, &BonusMgr::OnBoostOver});
+    Send::RegisterMsg<SendType::RewardBonus>({this, &BonusMgr::RewardBonus});
+    Send::RegisterMsg<SendType::ShowBoostAD>({this, &BonusMgr::OnShowBoostAD});
+    Send::RegisterMsg<SendType::CheckADReady>({this, &BonusMgr::OnCheckADReady});
 }
 
 void BonusMgr::StartBattle() {
@@ -53,7 +53,7 @@ void BonusMgr::SetBoostCount(int count) {
         CurrencyMgr::Instance().AddGold(BOOST_SUPER_COUNT, GoldType::Diamond);
         ParticleMgr::Instance().CreateParticle(ParticleType::CollectSuper, ParticleMgr::SCREEN_CENTRE);
     }
-    Send::SendMsg(SendType::BoostCountChange);
+    Send::SendMsg<SendType::BoostCountChange>();
     LocalSave::SetInt(BOOST_REWARD_COUNT, boostCount_);
 }
 
@@ -63,7 +63,7 @@ bool BonusMgr::HasFree(std::string_view key) {
 
 void BonusMgr::SetHasFree(std::string_view key, bool value) {
     LocalSave::SetBool(key, value);
-    Send::SendMsg(SendType::FreeStateChange, std::string(key));
+    Send::SendMsg<SendType::FreeStateChange>(std::string(key));
 }
 
 void BonusMgr::ReportMissingInfo() {
@@ -74,7 +74,7 @@ void BonusMgr::UpdateBoostOffer() {
     if (isShowPermanentReward_ || !teachBoost_->TryPass())
         return;
     if ((boostCount_ == 1 || !boost_.IsBonusUp()) && Admanager::Instance().IsRewardADReady()) {
-        Send::SendMsg(SendType::ShowBoost);
+        Send::SendMsg<SendType::ShowBoost>();
         isShowPermanentReward_ = true;
     }
 }
@@ -105,7 +105,7 @@ void BonusMgr::OnCheckADReady() {
     if (Admanager::Instance().IsRewardADReady())
         return;
     isShowPermanentReward_ = false;
-    Send::SendMsg(SendType::HideBoost);
+    Send::SendMsg<SendType::HideBoost>();
 }
 
 } // namespace lapfield

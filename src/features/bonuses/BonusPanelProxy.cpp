@@ -36,10 +36,10 @@ void BonusPanelProxy::Init() {
 
 void BonusPanelProxy::OnOpen() {
     OnClick("itemView", [this] { OnBtnBonusClick(); });
-    Listen(SendType::ShowBonusView, {this, &BonusPanelProxy::OnShowBonusView});
-    Listen(SendType::HideBonusView, {this, &BonusPanelProxy::HideBonus});
-    Listen(SendType::FreeStateChange, {this, &BonusPanelProxy::OnFreeStateChange});
-    Listen(SendType::RefreshBonusProgress, {this, &BonusPanelProxy::SetProgress});
+    Listen<SendType::ShowBonusView>({this, &BonusPanelProxy::OnShowBonusView});
+    Listen<SendType::HideBonusView>({this, &BonusPanelProxy::HideBonus});
+    Listen<SendType::FreeStateChange>({this, &BonusPanelProxy::OnFreeStateChange});
+    Listen<SendType::RefreshBonusProgress>({this, &BonusPanelProxy::SetProgress});
     if (bonusRT_->IsActive() && !BonusMgr::Instance().Offers().IsDisplay()) // It ran out while the HUD was closed.
         HideBonus();
 }
@@ -84,14 +84,14 @@ void BonusPanelProxy::ShowBonus() {
         btnBonus_->SetEnabled(true);
         RefreshHand();
     });
-    Send::SendMsg(SendType::MoveBoostRoot, true);
+    Send::SendMsg<SendType::MoveBoostRoot>(true);
 }
 
 void BonusPanelProxy::HideBonus() {
     scaleTW_.Kill();
     btnBonus_->SetEnabled(false);
     scaleTW_ = Tween::Scale(*bonusRT_, Vec3(0.0f), ANIM_TIME).OnComplete([this] { bonusRT_->SetActive(false); });
-    Send::SendMsg(SendType::MoveBoostRoot, false);
+    Send::SendMsg<SendType::MoveBoostRoot>(false);
 }
 
 void BonusPanelProxy::RefreshHand() {

@@ -14,7 +14,7 @@ constexpr std::string_view POINT_UN_GET_COLOR = "A6A6A6FF";
 
 void OnBtnADClick() {
     SettingsMgr::Instance().PlaySound(SoundType::Click);
-    Send::SendMsg(SendType::ShowBoostAD);
+    Send::SendMsg<SendType::ShowBoostAD>();
 }
 
 } // namespace
@@ -36,8 +36,8 @@ void BonusWindow::OnPreOpen() {
 }
 
 void BonusWindow::InitMsg() {
-    subscriptions_.Listen(SendType::BonusTimeChange, {this, &BonusWindow::OnBonusTimeChange});
-    subscriptions_.Listen(SendType::BoostCountChange, {this, &BonusWindow::RefreshPoints});
+    subscriptions_.Listen<SendType::BonusTimeChange>({this, &BonusWindow::OnBonusTimeChange});
+    subscriptions_.Listen<SendType::BoostCountChange>({this, &BonusWindow::RefreshPoints});
 }
 
 void BonusWindow::RefreshTime() {

@@ -43,10 +43,10 @@ void BoostPanelProxy::OnOpen() {
         OnMoveBoostRoot(false);
 
     OnClick("btnBoost", OpenBonusWindow);
-    Listen(SendType::ShowBoost, {this, &BoostPanelProxy::ShowBoost});
-    Listen(SendType::MoveBoostRoot, {this, &BoostPanelProxy::OnMoveBoostRoot});
-    Listen(SendType::BonusTimeChange, {this, &BoostPanelProxy::OnBonusTimeChange});
-    Listen(SendType::TeachIndexChange, {this, &BoostPanelProxy::RefreshBoost});
+    Listen<SendType::ShowBoost>({this, &BoostPanelProxy::ShowBoost});
+    Listen<SendType::MoveBoostRoot>({this, &BoostPanelProxy::OnMoveBoostRoot});
+    Listen<SendType::BonusTimeChange>({this, &BoostPanelProxy::OnBonusTimeChange});
+    Listen<SendType::TeachIndexChange>({this, &BoostPanelProxy::RefreshBoost});
 }
 
 void BoostPanelProxy::RefreshBoost() {

@@ -24,7 +24,7 @@ void OfferCycle::Init() {
     bonusIndex_ = stored >= 0 && stored < BONUS_COUNT ? stored : DEFAULT_BONUS_INDEX;
     teachBonus_ = TeachMgr::Instance().GetTeachInfo(TeachMgr::TEACH_BONUS);
     StartWaiting();
-    Send::RegisterMsg(SendType::HideBtnBonus, {this, &OfferCycle::StartWaiting});
+    Send::RegisterMsg<SendType::HideBtnBonus>({this, &OfferCycle::StartWaiting});
 }
 
 void OfferCycle::UpdateWaiting() {
@@ -37,17 +37,17 @@ void OfferCycle::UpdateWaiting() {
         return;
     isDisplay_ = true;
     curWaitTime_ = BONUS_DISPLAY_TIME;
-    Send::SendMsg(SendType::ShowBonusView, GetShowBonusInfo());
+    Send::SendMsg<SendType::ShowBonusView>(GetShowBonusInfo());
 }
 
 void OfferCycle::UpdateOnScreen() {
     if (!isDisplay_ || !BonusMgr::HasFree(BonusMgr::FREE_BONUS_KEY))
         return;
     curWaitTime_ -= Time::DELTA;
-    Send::SendMsg(SendType::RefreshBonusProgress, curWaitTime_ / BONUS_DISPLAY_TIME);
+    Send::SendMsg<SendType::RefreshBonusProgress>(curWaitTime_ / BONUS_DISPLAY_TIME);
     if (curWaitTime_ > 0.0f)
         return;
-    Send::SendMsg(SendType::HideBonusView);
+    Send::SendMsg<SendType::HideBonusView>();
     StartWaiting();
 }
 

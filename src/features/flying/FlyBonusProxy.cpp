@@ -93,9 +93,9 @@ void FlyBonusProxy::Init() {
 
 void FlyBonusProxy::OnOpen() {
     OnClick("", [this] { OnBtnRewardClick(); });
-    Listen(SendType::CheckADReady, {this, &FlyBonusProxy::OnCheckADReady});
-    Listen(SendType::ShowFlyBonus, {this, &FlyBonusProxy::OnShowFlyBonus});
-    Listen(SendType::SuperMgrClickFly, {this, &FlyBonusProxy::OnSuperMgrClickFly});
+    Listen<SendType::CheckADReady>({this, &FlyBonusProxy::OnCheckADReady});
+    Listen<SendType::ShowFlyBonus>({this, &FlyBonusProxy::OnShowFlyBonus});
+    Listen<SendType::SuperMgrClickFly>({this, &FlyBonusProxy::OnSuperMgrClickFly});
     Resume();
 }
 
@@ -179,7 +179,7 @@ void FlyBonusProxy::Halt() {
 
 void FlyBonusProxy::StopAnim() {
     Halt();
-    Send::SendMsg(SendType::ResetFlyBonus);
+    Send::SendMsg<SendType::ResetFlyBonus>();
     Owner().SetActive(false);
 }
 
@@ -194,7 +194,7 @@ void FlyBonusProxy::OnShowFlyBonus(bool isFree) {
 
 void FlyBonusProxy::OnBtnRewardClick() {
     if (isFree_) {
-        Send::SendMsg(SendType::FreeFlyClick);
+        Send::SendMsg<SendType::FreeFlyClick>();
     } else {
         WindowMgr::Instance().OpenWindow<FlyConfirmWindow>();
         FlyConfirmWindow::Instance().SetData(skinIndex_);
@@ -209,7 +209,7 @@ void FlyBonusProxy::OnCheckADReady() {
 
 void FlyBonusProxy::OnSuperMgrClickFly() {
     StopAnim();
-    Send::SendMsg(SendType::CreateAutoClickEffect, &Owner());
+    Send::SendMsg<SendType::CreateAutoClickEffect>(&Owner());
 }
 
 } // namespace lapfield

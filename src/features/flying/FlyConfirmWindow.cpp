@@ -32,7 +32,7 @@ void FlyConfirmWindow::OnBtnCollectClick() {
     const bool isUltra = Owner().Need<AdButton>("Root/btnCollect").IsFree();
     if (isUltra)
         SettingsMgr::Instance().PlaySound(SoundType::Click);
-    Send::SendMsg(SendType::FlyBonusClick, isUltra);
+    Send::SendMsg<SendType::FlyBonusClick>(isUltra);
     CloseWindow();
 }
 

@@ -63,10 +63,10 @@ void FlyCycle::Init() {
     teachFly_ = TeachMgr::Instance().GetTeachInfo(TeachMgr::TEACH_FLY_BONUS);
     owedNum_ = BigNumber(FLY_OWED, 0.0);
     ResetFlyTime();
-    Send::RegisterMsg(SendType::FreeFlyClick, {this, &FlyCycle::OnFreeFlyClick});
-    Send::RegisterMsg(SendType::FlyBonusClick, {this, &FlyCycle::OnFlyBonusClick});
-    Send::RegisterMsg(SendType::ResetFlyBonus, {this, &FlyCycle::ResetFlyTime});
-    Send::RegisterMsg(SendType::CollectFlyBonus, {this, &FlyCycle::OnCollectFlyBonus});
+    Send::RegisterMsg<SendType::FreeFlyClick>({this, &FlyCycle::OnFreeFlyClick});
+    Send::RegisterMsg<SendType::FlyBonusClick>({this, &FlyCycle::OnFlyBonusClick});
+    Send::RegisterMsg<SendType::ResetFlyBonus>({this, &FlyCycle::ResetFlyTime});
+    Send::RegisterMsg<SendType::CollectFlyBonus>({this, &FlyCycle::OnCollectFlyBonus});
 }
 
 void FlyCycle::StartBattle() {
@@ -85,7 +85,7 @@ void FlyCycle::Update() {
         return;
     isBadgeOut_ = true;
     isFlyFree_ = IsFlyFree();
-    Send::SendMsg(SendType::ShowFlyBonus, isFlyFree_);
+    Send::SendMsg<SendType::ShowFlyBonus>(isFlyFree_);
 }
 
 void FlyCycle::AutoRunData() {
@@ -94,7 +94,7 @@ void FlyCycle::AutoRunData() {
     ResetFlyTime(); // The badge cannot answer while the HUD is closed.
     Pay(flyNum_);
     UseUpFirstBadge();
-    Send::SendMsg(SendType::SuperMgrClickFly);
+    Send::SendMsg<SendType::SuperMgrClickFly>();
 }
 
 BigNumber FlyCycle::GetFlyNum() {

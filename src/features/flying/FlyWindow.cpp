@@ -15,7 +15,7 @@ void FlyWindow::InitCtrl() {
 }
 
 void FlyWindow::OnBtnSureClick() {
-    Send::SendMsg(SendType::CollectFlyBonus, showNum_);
+    Send::SendMsg<SendType::CollectFlyBonus>(showNum_);
     SettingsMgr::Instance().PlaySound(SoundType::Collect);
     CloseWindow();
 }

@@ -24,7 +24,7 @@ void OrderGetRewardWindow::OnOpen() {
 }
 
 void OrderGetRewardWindow::Collect(int multiplier) {
-    Send::SendMsg(SendType::CollectOrderReward, multiplier);
+    Send::SendMsg<SendType::CollectOrderReward>(multiplier);
     CloseWindow();
 }
 

@@ -31,9 +31,9 @@ void OrderTaskInfo::AddTaskCount(const BigNumber& num, int worldID) {
     if (worldID != worldID_)
         return;
     taskCount_.Add(num);
-    Send::SendMsg(SendType::OrderTaskCountChange, this);
+    Send::SendMsg<SendType::OrderTaskCountChange>(this);
     if (IsDone())
-        Send::SendMsg(SendType::OrderTaskDone, this);
+        Send::SendMsg<SendType::OrderTaskDone>(this);
 }
 
 bool OrderTaskInfo::IsBlank() const {

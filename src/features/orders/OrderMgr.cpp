@@ -98,7 +98,7 @@ void OrderMgr::AutoRunData() {
     if (std::ranges::all_of(offer->taskValue, [](std::int64_t laps) { return laps <= 0; }))
         return;
     SelectOrder(offer);
-    Send::SendMsg(SendType::SuperMgrClickOrder);
+    Send::SendMsg<SendType::SuperMgrClickOrder>();
 }
 
 float OrderMgr::GetOrderTimeProgress() const {
@@ -141,19 +141,19 @@ void OrderMgr::Save() {
 }
 
 void OrderMgr::InitMsg() {
-    Send::RegisterMsg(SendType::NewOrder, {this, &OrderMgr::CreateShowOrder});
-    Send::RegisterMsg(SendType::SelectOrder, {this, &OrderMgr::SelectOrder});
-    Send::RegisterMsg(SendType::CancelOrder, {this, &OrderMgr::OnCancelOrder});
-    Send::RegisterMsg(SendType::FocusOut, {this, &OrderMgr::OnFocusOut});
-    Send::RegisterMsg(SendType::CheckOffline, {this, &OrderMgr::OnCheckOffline});
-    Send::RegisterMsg(SendType::AddOrderTime, {this, &OrderMgr::OnAddOrderTime});
-    Send::RegisterMsg(SendType::SaveLastTime, {this, &OrderMgr::Save});
-    Send::RegisterMsg(SendType::OrderTaskDone, {this, &OrderMgr::OnOrderTaskDone});
-    Send::RegisterMsg(SendType::BtnOrderClick, {this, &OrderMgr::OpenStateWindow});
-    Send::RegisterMsg(SendType::TestOrderFail, {this, &OrderMgr::OnTestOrderFail});
-    Send::RegisterMsg(SendType::TestOrderSuccess, {this, &OrderMgr::OnTestOrderSuccess});
-    Send::RegisterMsg(SendType::TryAddOrderCount, {this, &OrderMgr::OnTryAddOrderCount});
-    Send::RegisterMsg(SendType::CollectOrderReward, {this, &OrderMgr::OnCollectOrderReward});
+    Send::RegisterMsg<SendType::NewOrder>({this, &OrderMgr::CreateShowOrder});
+    Send::RegisterMsg<SendType::SelectOrder>({this, &OrderMgr::SelectOrder});
+    Send::RegisterMsg<SendType::CancelOrder>({this, &OrderMgr::OnCancelOrder});
+    Send::RegisterMsg<SendType::FocusOut>({this, &OrderMgr::OnFocusOut});
+    Send::RegisterMsg<SendType::CheckOffline>({this, &OrderMgr::OnCheckOffline});
+    Send::RegisterMsg<SendType::AddOrderTime>({this, &OrderMgr::OnAddOrderTime});
+    Send::RegisterMsg<SendType::SaveLastTime>({this, &OrderMgr::Save});
+    Send::RegisterMsg<SendType::OrderTaskDone>({this, &OrderMgr::OnOrderTaskDone});
+    Send::RegisterMsg<SendType::BtnOrderClick>({this, &OrderMgr::OpenStateWindow});
+    Send::RegisterMsg<SendType::TestOrderFail>({this, &OrderMgr::OnTestOrderFail});
+    Send::RegisterMsg<SendType::TestOrderSuccess>({this, &OrderMgr::OnTestOrderSuccess});
+    Send::RegisterMsg<SendType::TryAddOrderCount>({this, &OrderMgr::OnTryAddOrderCount});
+    Send::RegisterMsg<SendType::CollectOrderReward>({this, &OrderMgr::OnCollectOrderReward});
 }
 
 void OrderMgr::CreateShowOrder() {
@@ -161,7 +161,7 @@ void OrderMgr::CreateShowOrder() {
     for (const std::vector<int>& weights : OFFER_WEIGHTS)
         orderShowInfoList_.push_back(std::make_shared<OrderShowInfo>(DrawOffer(weights)));
     Save();
-    Send::SendMsg(SendType::RefreshSelectOrder);
+    Send::SendMsg<SendType::RefreshSelectOrder>();
 }
 
 void OrderMgr::SelectOrder(OrderShowInfo* offer) {
@@ -176,7 +176,7 @@ void OrderMgr::SelectOrder(OrderShowInfo* offer) {
             Complete();
         else
             SetState(OrderState::Doing);
-        Send::SendMsg(SendType::ShowOrderProgress);
+        Send::SendMsg<SendType::ShowOrderProgress>();
     }
     OpenStateWindow();
 }
@@ -193,7 +193,7 @@ void OrderMgr::SetState(OrderState state) {
         return;
     curOrderShowInfo_->CurOrderState = state;
     Save();
-    Send::SendMsg(SendType::RefreshOrder);
+    Send::SendMsg<SendType::RefreshOrder>();
 }
 
 void OrderMgr::SetOrderTime(float time) {
@@ -203,7 +203,7 @@ void OrderMgr::SetOrderTime(float time) {
     LocalSave::SetFloat(ORDER_TIME, orderTime_);
     if (const std::int64_t now = TimeMgr::Instance().GetTimeStamp(); std::exchange(orderTimeStamp_, now) != now)
         LocalSave::SetString(ORDER_TIME_STAMP, std::to_string(now));
-    Send::SendMsg(SendType::OrderTimeChange, orderTime_, State());
+    Send::SendMsg<SendType::OrderTimeChange>(orderTime_, State());
 }
 
 void OrderMgr::CalcRwardGold() {
@@ -238,7 +238,7 @@ void OrderMgr::OnTryAddOrderCount(int worldID) {
 void OrderMgr::OnOrderTaskDone() {
     if (orderInfo_.IsDone())
         Complete();
-    Send::SendMsg(SendType::RefreshOrder);
+    Send::SendMsg<SendType::RefreshOrder>();
 }
 
 void OrderMgr::OnCheckOffline() {
@@ -277,7 +277,7 @@ void OrderMgr::OnCollectOrderReward(int multiplier) {
 
 void OrderMgr::OnTestOrderSuccess() {
     Complete();
-    Send::SendMsg(SendType::RefreshOrder);
+    Send::SendMsg<SendType::RefreshOrder>();
 }
 
 } // namespace lapfield

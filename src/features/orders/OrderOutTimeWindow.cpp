@@ -21,9 +21,10 @@ void OrderOutTimeWindow::InitCtrl() {
         .SetText(fmt::format("{:.0f}{}", OrderMgr::ADD_ORDER_TIME / 60.0f, RefLanguage::GetValue("min")));
 
     BindButton("Root/btnClose", [this] { CloseWindow(); });
-    BindButton("Root/btn/btnCancel", [this] { Answer(SendType::CancelOrder); });
+    BindButton("Root/btn/btnCancel", [this] { Answer(MessageOf<SendType::CancelOrder>); });
     BindButton("Root/btn/btnAddTime", [this] {
-        Admanager::Instance().ShowReward(BonusType::AddOrderTime, [this] { Answer(SendType::AddOrderTime); });
+        Admanager::Instance().ShowReward(BonusType::AddOrderTime,
+                                         [this] { Answer(MessageOf<SendType::AddOrderTime>); });
     });
 }
 
@@ -33,7 +34,7 @@ void OrderOutTimeWindow::OnOpen() {
     tasks_.Refresh();
 }
 
-void OrderOutTimeWindow::Answer(SendType answer) {
+void OrderOutTimeWindow::Answer(Message<> answer) {
     CloseWindow();
     Send::SendMsg(answer);
 }

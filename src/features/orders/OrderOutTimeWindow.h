@@ -12,7 +12,7 @@ protected:
     void OnOpen() override;
 
 private:
-    void Answer(SendType answer);
+    void Answer(Message<> answer);
 
     OrderTaskList tasks_;
 };

@@ -34,12 +34,12 @@ void OrderProxy::Init() {
 
 void OrderProxy::OnOpen() {
     Refresh();
-    OnClick("", [] { Send::SendMsg(SendType::BtnOrderClick); });
-    Listen(SendType::RefreshOrder, {this, &OrderProxy::Refresh});
-    Listen(SendType::OrderTaskDone, {this, &OrderProxy::Refresh});
-    Listen(SendType::OrderTimeChange, {this, &OrderProxy::SetTime});
-    Listen(SendType::OrderTaskCountChange, {this, &OrderProxy::SetProgress});
-    Listen(SendType::WorldChange, {this, &OrderProxy::ShowTipTask});
+    OnClick("", [] { Send::SendMsg<SendType::BtnOrderClick>(); });
+    Listen<SendType::RefreshOrder>({this, &OrderProxy::Refresh});
+    Listen<SendType::OrderTaskDone>({this, &OrderProxy::Refresh});
+    Listen<SendType::OrderTimeChange>({this, &OrderProxy::SetTime});
+    Listen<SendType::OrderTaskCountChange>({this, &OrderProxy::SetProgress});
+    Listen<SendType::WorldChange>({this, &OrderProxy::ShowTipTask});
 }
 
 void OrderProxy::Refresh() {

@@ -38,7 +38,7 @@ void OrderSelectItemView::OnBtnUpgradeClick() const {
     OrderSelectWindow& window = OrderSelectWindow::Instance();
     if (!window.HasOpen())
         return;
-    Send::SendMsg(SendType::SelectOrder, orderShowInfo_.get());
+    Send::SendMsg<SendType::SelectOrder>(orderShowInfo_.get());
     window.CloseWindow();
 }
 

@@ -21,9 +21,9 @@ void OrderWindow::InitCtrl() {
 }
 
 void OrderWindow::InitMsg() {
-    subscriptions_.Listen(SendType::RefreshOrder, {this, &OrderWindow::OnRefreshOrder});
-    subscriptions_.Listen(SendType::OrderTimeChange, {this, &OrderWindow::OnOrderTimeChange});
-    subscriptions_.Listen(SendType::OrderTaskCountChange, {this, &OrderWindow::OnOrderTaskCountChange});
+    subscriptions_.Listen<SendType::RefreshOrder>({this, &OrderWindow::OnRefreshOrder});
+    subscriptions_.Listen<SendType::OrderTimeChange>({this, &OrderWindow::OnOrderTimeChange});
+    subscriptions_.Listen<SendType::OrderTaskCountChange>({this, &OrderWindow::OnOrderTaskCountChange});
 }
 
 void OrderWindow::Refresh() {

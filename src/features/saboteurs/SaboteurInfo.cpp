@@ -35,7 +35,7 @@ void SaboteurInfo::ClearData() {
     saboteurState_ = SaboteurState::None;
     SetDestoryTime(0.0f);
     moveTime_ = 0.0f;
-    Send::SendMsg(SendType::ClearSaboteur);
+    Send::SendMsg<SendType::ClearSaboteur>();
 }
 
 void SaboteurInfo::Updata() {
@@ -64,13 +64,13 @@ void SaboteurInfo::Wait() {
     const JsonInfo& remote = JsonMgr::Instance().CurJsonInfo();
     if (waitTime_ < remote.saboteur_countdown) {
         waitTime_ += Time::DELTA;
-        Send::SendMsg(SendType::SaboteurWaitDestoryTimeChange);
+        Send::SendMsg<SendType::SaboteurWaitDestoryTimeChange>();
         return;
     }
     saboteurState_ = SaboteurState::Destory;
     SetDestoryTime(remote.saboteur_slowtime);
-    Send::SendMsg(SendType::SaboteurDestorySuccess);
-    Send::SendMsg(SendType::HideSaboteur);
+    Send::SendMsg<SendType::SaboteurDestorySuccess>();
+    Send::SendMsg<SendType::HideSaboteur>();
 }
 
 void SaboteurInfo::Destory() {

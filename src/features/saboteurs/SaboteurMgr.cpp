@@ -33,11 +33,12 @@ void SaboteurMgr::Init() {
     ResetShowTime();
     saboteurInfo_.emplace(TakePath());
 
-    Send::RegisterMsg(SendType::RepairRoad, {this, &SaboteurMgr::OnRepairRoad});
-    Send::RegisterMsg(SendType::JsonFinish, {this, &SaboteurMgr::ResetShowTime});
-    for (const SendType stop : {SendType::CheckADReady, SendType::RewardADClose, SendType::ClickSaboteur})
+    Send::RegisterMsg<SendType::RepairRoad>({this, &SaboteurMgr::OnRepairRoad});
+    Send::RegisterMsg<SendType::JsonFinish>({this, &SaboteurMgr::ResetShowTime});
+    for (const Message<> stop :
+         {MessageOf<SendType::CheckADReady>, MessageOf<SendType::RewardADClose>, MessageOf<SendType::ClickSaboteur>})
         Send::RegisterMsg(stop, {this, &SaboteurMgr::ClickSaboteur});
-    Send::RegisterMsg(SendType::ConfirmStopSaboteur, {this, &SaboteurMgr::ShowSaboteur});
+    Send::RegisterMsg<SendType::ConfirmStopSaboteur>({this, &SaboteurMgr::ShowSaboteur});
 }
 
 void SaboteurMgr::Update() {
@@ -92,12 +93,12 @@ void SaboteurMgr::ShowSaboteur() {
         return;
     ResetShowTime();
     saboteurInfo_->StartMove();
-    Send::SendMsg(SendType::ShowSaboteur, &*saboteurInfo_);
+    Send::SendMsg<SendType::ShowSaboteur>(&*saboteurInfo_);
 }
 
 void SaboteurMgr::ClickSaboteur() {
     saboteurInfo_->ClearData();
-    Send::SendMsg(SendType::HideSaboteur);
+    Send::SendMsg<SendType::HideSaboteur>();
 }
 
 void SaboteurMgr::ResetShowTime() {

@@ -70,10 +70,10 @@ void SaboteurView::Init() {
         return;
     }
     itemView_->Init();
-    Send::RegisterMsg(SendType::WorldChange, {itemView_, &SaboteurItemView::RefreshUfo});
-    Send::RegisterMsg(SendType::ShowSaboteur, {itemView_, &SaboteurItemView::Show});
-    Send::RegisterMsg(SendType::HideSaboteur, {itemView_, &SaboteurItemView::Hide});
-    Send::RegisterMsg(SendType::SaboteurWaitDestoryTimeChange, {itemView_, &SaboteurItemView::RefreshFill});
+    Send::RegisterMsg<SendType::WorldChange>({itemView_, &SaboteurItemView::RefreshUfo});
+    Send::RegisterMsg<SendType::ShowSaboteur>({itemView_, &SaboteurItemView::Show});
+    Send::RegisterMsg<SendType::HideSaboteur>({itemView_, &SaboteurItemView::Hide});
+    Send::RegisterMsg<SendType::SaboteurWaitDestoryTimeChange>({itemView_, &SaboteurItemView::RefreshFill});
 }
 
 void SaboteurView::Update() {

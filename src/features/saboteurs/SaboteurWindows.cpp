@@ -15,7 +15,7 @@ void TipSaboteurWindow::InitCtrl() {
 
 void TipSaboteurWindow::OnBtnCloseClick() {
     CloseWindow();
-    Send::SendMsg(SendType::ConfirmStopSaboteur);
+    Send::SendMsg<SendType::ConfirmStopSaboteur>();
 }
 
 void RepairSaboteurWindow::InitCtrl() {
@@ -29,7 +29,7 @@ void RepairSaboteurWindow::InitCtrl() {
 
 void RepairSaboteurWindow::OnBtnRepairClick() {
     CloseWindow();
-    Admanager::Instance().ShowReward(BonusType::Repair, [] { Send::SendMsg(SendType::RepairRoad); });
+    Admanager::Instance().ShowReward(BonusType::Repair, [] { Send::SendMsg<SendType::RepairRoad>(); });
 }
 
 } // namespace lapfield

@@ -23,7 +23,7 @@ void SignInfo::Reward(int mul) const {
     if (IsDiamond())
         CurrencyMgr::Instance().AddGold(amount, GoldType::Diamond);
     else
-        Send::SendMsg(SendType::AddSignSkin, refSign_.SkinID, amount);
+        Send::SendMsg<SendType::AddSignSkin>(refSign_.SkinID, amount);
     WindowMgr::Instance().CloseWindow<SettingWindow>();
     WindowMgr::Instance().OpenWindow<SignTipWindow>();
     SignTipWindow::Instance().SetData(*this, amount);

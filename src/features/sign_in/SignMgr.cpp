@@ -30,7 +30,7 @@ void SignMgr::Update() {
     if (timeDes == nextDayTimeDes_)
         return;
     nextDayTimeDes_ = std::move(timeDes);
-    Send::SendMsg(SendType::NewSignDayTimeChange, nextDayTimeDes_);
+    Send::SendMsg<SendType::NewSignDayTimeChange>(nextDayTimeDes_);
 }
 
 const SignInfo* SignMgr::CanSignInfo() {
@@ -47,7 +47,7 @@ void SignMgr::TrySign(const SignInfo& info, int mul) {
     LocalSave::SetString(LAST_SIGNED_TIME, lastSignedTime_.ToText());
     RefreshList();
     info.Reward(mul);
-    Send::SendMsg(SendType::SignDayChange, SignDay());
+    Send::SendMsg<SendType::SignDayChange>(SignDay());
 }
 
 int SignMgr::SignDay() const {

@@ -24,9 +24,9 @@ void SignProxy::Init() {
 void SignProxy::OnOpen() {
     Refresh();
     subscriptions_.Clear(); // A window that is opened while it fades out gets no OnClose.
-    subscriptions_.Listen(SendType::RefreshDaily, {this, &SignProxy::Refresh});
-    subscriptions_.Listen(SendType::SignDayChange, {this, &SignProxy::Refresh});
-    subscriptions_.Listen(SendType::NewSignDayTimeChange, {this, &SignProxy::RefreshTime});
+    subscriptions_.Listen<SendType::RefreshDaily>({this, &SignProxy::Refresh});
+    subscriptions_.Listen<SendType::SignDayChange>({this, &SignProxy::Refresh});
+    subscriptions_.Listen<SendType::NewSignDayTimeChange>({this, &SignProxy::RefreshTime});
 }
 
 void SignProxy::Refresh() {

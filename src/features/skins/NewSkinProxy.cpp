@@ -11,10 +11,10 @@ namespace lapfield {
 namespace {
 
 void OpenShowroom() {
-    Send::SendMsg(SendType::OnBtnNewCarClick);
+    Send::SendMsg<SendType::OnBtnNewCarClick>();
     WindowMgr::Instance().CloseWindow<MainWindow>();
     WindowMgr::Instance().OpenWindow<SkinWindow>();
-    Send::SendMsg(SendType::OpenNewSkin);
+    Send::SendMsg<SendType::OpenNewSkin>();
 }
 
 } // namespace
@@ -26,7 +26,7 @@ void NewSkinProxy::Init() {
 void NewSkinProxy::OnOpen() {
     Refresh();
     OnClick("", OpenShowroom);
-    Listen(SendType::GetNewSkinTimeChange, {this, &NewSkinProxy::Refresh});
+    Listen<SendType::GetNewSkinTimeChange>({this, &NewSkinProxy::Refresh});
 }
 
 void NewSkinProxy::Refresh() {

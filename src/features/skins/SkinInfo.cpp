@@ -22,9 +22,9 @@ void SkinInfo::AddLevel() {
     if (level_ < std::numeric_limits<int>::max())
         ++level_;
     LocalSave::SetInt(GetSaveKey(), level_);
-    Send::SendMsg(SendType::NewSkinChange, this);
+    Send::SendMsg<SendType::NewSkinChange>(this);
     if (level_ == 1)
-        Send::SendMsg(SendType::UnlockNewSkin, this);
+        Send::SendMsg<SendType::UnlockNewSkin>(this);
 }
 
 float SkinInfo::GetFactor() const {

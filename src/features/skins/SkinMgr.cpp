@@ -87,24 +87,24 @@ void SkinMgr::AddNewSkin(int index, int count) {
 }
 
 void SkinMgr::InitMsg() {
-    Send::RegisterMsg(SendType::AddNewSkin, {this, &SkinMgr::OnAddNewSkin});
-    Send::RegisterMsg(SendType::AddSignSkin, {this, &SkinMgr::AddNewSkin});
-    Send::RegisterMsg(SendType::OpenNewSkin, {this, &SkinMgr::OnOpenNewSkin});
-    Send::RegisterMsg(SendType::CloseNewSkin, {this, &SkinMgr::OnCloseNewSkin});
-    Send::RegisterMsg(SendType::NewSkinChange, {this, &SkinMgr::OnNewSkinChange});
-    Send::RegisterMsg(SendType::WatchNewSkinAD, {this, &SkinMgr::OnWatchNewSkinAD});
-    Send::RegisterMsg(SendType::ResetSkinCamera, {this, &SkinMgr::OnResetSkinCamera});
-    Send::RegisterMsg(SendType::RefreshOfflineTime, {this, &SkinMgr::OnRefreshOfflineTime});
+    Send::RegisterMsg<SendType::AddNewSkin>({this, &SkinMgr::OnAddNewSkin});
+    Send::RegisterMsg<SendType::AddSignSkin>({this, &SkinMgr::AddNewSkin});
+    Send::RegisterMsg<SendType::OpenNewSkin>({this, &SkinMgr::OnOpenNewSkin});
+    Send::RegisterMsg<SendType::CloseNewSkin>({this, &SkinMgr::OnCloseNewSkin});
+    Send::RegisterMsg<SendType::NewSkinChange>({this, &SkinMgr::OnNewSkinChange});
+    Send::RegisterMsg<SendType::WatchNewSkinAD>({this, &SkinMgr::OnWatchNewSkinAD});
+    Send::RegisterMsg<SendType::ResetSkinCamera>({this, &SkinMgr::OnResetSkinCamera});
+    Send::RegisterMsg<SendType::RefreshOfflineTime>({this, &SkinMgr::OnRefreshOfflineTime});
 }
 
 void SkinMgr::SetGetNewTime(float seconds) {
     if (seconds < 0.0f) {
-        Send::SendMsg(SendType::NewSkinReady);
+        Send::SendMsg<SendType::NewSkinReady>();
         seconds = 0.0f;
     }
     getNewTime_ = seconds;
     LocalSave::SetFloat(GET_NEW_SKIN_TIME, seconds);
-    Send::SendMsg(SendType::GetNewSkinTimeChange, seconds);
+    Send::SendMsg<SendType::GetNewSkinTimeChange>(seconds);
 }
 
 void SkinMgr::ShowShowroom(bool isShown) {

@@ -20,7 +20,7 @@ void NewCarWindow::ShowCar(const Mesh* body) {
 void NewCarWindow::InitCtrl() {
     BindButton("Root/btnSure", [this] {
         CloseWindow();
-        Send::SendMsg(SendType::NewCarWinClose);
+        Send::SendMsg<SendType::NewCarWinClose>();
     });
 }
 

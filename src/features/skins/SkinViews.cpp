@@ -60,10 +60,10 @@ void SkinViews::Init() {
     InitList();
     FitView();
 
-    Send::RegisterMsg(SendType::SkinCtrlUp, {this, &SkinViews::RememberCameraPos});
-    Send::RegisterMsg(SendType::SkinCtrlDown, {this, &SkinViews::RememberCameraPos});
-    Send::RegisterMsg(SendType::NewSkinChange, {this, &SkinViews::OnNewSkinChange});
-    Send::RegisterMsg(SendType::MoveSkinCamera, {this, &SkinViews::OnMoveSkinCamera});
+    Send::RegisterMsg<SendType::SkinCtrlUp>({this, &SkinViews::RememberCameraPos});
+    Send::RegisterMsg<SendType::SkinCtrlDown>({this, &SkinViews::RememberCameraPos});
+    Send::RegisterMsg<SendType::NewSkinChange>({this, &SkinViews::OnNewSkinChange});
+    Send::RegisterMsg<SendType::MoveSkinCamera>({this, &SkinViews::OnMoveSkinCamera});
 }
 
 void SkinViews::InitList() {
@@ -164,7 +164,7 @@ void SkinViews::OnCarDown() {
     FinishBay();
     if (car.IsShown())
         PlayArrival(car);
-    Send::SendMsg(SendType::ShowNewCarAnimOver);
+    Send::SendMsg<SendType::ShowNewCarAnimOver>();
 }
 
 void SkinViews::PlayArrival(Object& car) const {
@@ -189,7 +189,7 @@ Routine SkinViews::ResetCamera() {
     co_await Seconds{RESET_DELAY};
     canMove_ = true;
     turnTW_ = Tween::Rotate(*skinCameraTR_, FromEuler(ORIGIN_CAMERA_EULER), ROTATE_TIME);
-    turnTW_.OnComplete([] { Send::SendMsg(SendType::ResetSkinCamera); });
+    turnTW_.OnComplete([] { Send::SendMsg<SendType::ResetSkinCamera>(); });
 }
 
 } // namespace lapfield

@@ -30,19 +30,19 @@ void SkinWindow::InitCtrl() {
     btnNewCar_ = &BindButton("Root/btnRoot/btnNewCar", [this] { OnBtnNewCarClick(); });
     btnDiamond_ = &BindButton("Root/btnRoot/btnDiamond", [] {
         SettingsMgr::Instance().PlaySound(SoundType::Click);
-        Send::SendMsg(SendType::AddNewSkin, CatchType::Diamond);
+        Send::SendMsg<SendType::AddNewSkin>(CatchType::Diamond);
     });
     handRT_ = &btnNewCar_->Owner().Need("hand");
 }
 
 void SkinWindow::InitMsg() {
     auto& imgCtrl = Owner().Need<EventTrigger>("imgCtrl");
-    subscriptions_.Forward(imgCtrl.onPointerDown, SendType::CtrlDown);
-    subscriptions_.Forward(imgCtrl.onDrag, SendType::CtrlDrag);
-    subscriptions_.Listen(SendType::DiamondChange, {this, &SkinWindow::RefreshDiamond});
-    subscriptions_.Listen(SendType::NewSkinChange, {this, &SkinWindow::RefreshBack});
-    subscriptions_.Listen(SendType::ShowNewCarAnimOver, {this, &SkinWindow::RefreshBack});
-    subscriptions_.Listen(SendType::GetNewSkinTimeChange, {this, &SkinWindow::Refresh});
+    subscriptions_.Forward<SendType::CtrlDown>(imgCtrl.onPointerDown);
+    subscriptions_.Forward<SendType::CtrlDrag>(imgCtrl.onDrag);
+    subscriptions_.Listen<SendType::DiamondChange>({this, &SkinWindow::RefreshDiamond});
+    subscriptions_.Listen<SendType::NewSkinChange>({this, &SkinWindow::RefreshBack});
+    subscriptions_.Listen<SendType::ShowNewCarAnimOver>({this, &SkinWindow::RefreshBack});
+    subscriptions_.Listen<SendType::GetNewSkinTimeChange>({this, &SkinWindow::Refresh});
 }
 
 void SkinWindow::OnOpen() {
@@ -77,7 +77,7 @@ void SkinWindow::RefreshBack() {
 }
 
 void SkinWindow::OnBtnBackClick() {
-    Send::SendMsg(SendType::CloseNewSkin);
+    Send::SendMsg<SendType::CloseNewSkin>();
     CloseWindow();
     WindowMgr::Instance().OpenWindow<MainWindow>();
 }
@@ -85,9 +85,9 @@ void SkinWindow::OnBtnBackClick() {
 void SkinWindow::OnBtnNewCarClick() {
     handRT_->SetActive(false);
     if (SkinMgr::Instance().IsNewSkinReady())
-        Send::SendMsg(SendType::AddNewSkin, CatchType::Free);
+        Send::SendMsg<SendType::AddNewSkin>(CatchType::Free);
     else
-        Send::SendMsg(SendType::WatchNewSkinAD);
+        Send::SendMsg<SendType::WatchNewSkinAD>();
 }
 
 } // namespace lapfield

@@ -26,9 +26,9 @@ void ClickTeach::Init() {
 
 void ClickTeach::OnOpen() {
     Refresh();
-    Listen(SendType::CtrlDown, {this, &ClickTeach::OnCtrlDown});
-    Listen(SendType::CanShowTeach, {this, &ClickTeach::OnCanShowTeach});
-    Listen(SendType::TeachIndexChange, {this, &ClickTeach::Refresh});
+    Listen<SendType::CtrlDown>({this, &ClickTeach::OnCtrlDown});
+    Listen<SendType::CanShowTeach>({this, &ClickTeach::OnCanShowTeach});
+    Listen<SendType::TeachIndexChange>({this, &ClickTeach::Refresh});
 }
 
 void ClickTeach::Refresh() {
@@ -68,12 +68,12 @@ void ClickTeach::ShowTeach(ClickType half) {
     hand_->SetAnchoredPosition({isRight ? HAND_X : -HAND_X, hand_->AnchoredPosition().y});
     hand_->Need<Text>("Text").SetText(RefLanguage::GetValue(isRight ? "speed up the cars" : "speed up the humans"));
     hand_->SetActive(true);
-    Send::SendMsg(SendType::ShowClickHand, half);
+    Send::SendMsg<SendType::ShowClickHand>(half);
 }
 
 void ClickTeach::HideTeach() {
     hand_->SetActive(false);
-    Send::SendMsg(SendType::HideClickHand);
+    Send::SendMsg<SendType::HideClickHand>();
 }
 
 } // namespace lapfield

@@ -5,8 +5,8 @@
 namespace lapfield {
 
 void MaskProxy::OnOpen() {
-    Listen(SendType::ShowClickHand, {this, &MaskProxy::Show});
-    Listen(SendType::HideClickHand, {this, &MaskProxy::Hide});
+    Listen<SendType::ShowClickHand>({this, &MaskProxy::Show});
+    Listen<SendType::HideClickHand>({this, &MaskProxy::Hide});
 }
 
 void MaskProxy::Show(ClickType half) {

@@ -43,7 +43,7 @@ bool TeachInfo::TryPass() {
         return false;
     if (!HasTeach()) {
         SetHasTeach(true);
-        Send::SendMsg(SendType::NexTeach);
+        Send::SendMsg<SendType::NexTeach>();
     }
     return true;
 }
@@ -54,7 +54,7 @@ void TeachInfo::Update() {
     curTime_ += Time::DELTA;
     LocalSave::SetFloat(SaveKey(), curTime_);
     if (teachTime_ <= curTime_)
-        Send::SendMsg(SendType::CanShowTeach, this);
+        Send::SendMsg<SendType::CanShowTeach>(this);
 }
 
 std::string TeachInfo::SaveKey() const {

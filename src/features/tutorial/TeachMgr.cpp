@@ -22,7 +22,7 @@ void TeachMgr::Init() {
     const BottomDataInfo* carData = BottomDataMgr::Instance().GetDatas(0).carData;
     for (const RefTeach& row : RefTeach::Rows())
         itemInfoList_.push_back(std::make_unique<TeachInfo>(row, carData));
-    Send::RegisterMsg(SendType::NexTeach, {this, &TeachMgr::OnNexTeach});
+    Send::RegisterMsg<SendType::NexTeach>({this, &TeachMgr::OnNexTeach});
 }
 
 void TeachMgr::Update() {
@@ -51,7 +51,7 @@ void TeachMgr::OnNexTeach() {
     if (teachIndex_ < std::numeric_limits<int>::max())
         ++teachIndex_;
     LocalSave::SetInt(TEACH_INDEX, teachIndex_);
-    Send::SendMsg(SendType::TeachIndexChange, teachIndex_);
+    Send::SendMsg<SendType::TeachIndexChange>(teachIndex_);
 }
 
 } // namespace lapfield

@@ -45,8 +45,8 @@ void SpinMgr::Init() {
     dailyFreeCount_ = std::clamp(LocalSave::GetInt(DAILY_FREE_COUNT), 0, MAX_DAILY_FREE);
     spinNum_ = BigNumber(SPIN_GOLD, 0.0);
     InitList();
-    Send::RegisterMsg(SendType::RefreshDaily, {this, &SpinMgr::ResetDaily});
-    Send::RegisterMsg(SendType::RewardSpinResult, {this, &SpinMgr::GetSpinReward});
+    Send::RegisterMsg<SendType::RefreshDaily>({this, &SpinMgr::ResetDaily});
+    Send::RegisterMsg<SendType::RewardSpinResult>({this, &SpinMgr::GetSpinReward});
 }
 
 void SpinMgr::StartBattle() {
@@ -108,7 +108,7 @@ void SpinMgr::InitList() {
 void SpinMgr::SetDailyFreeCount(int count) {
     dailyFreeCount_ = count;
     LocalSave::SetInt(DAILY_FREE_COUNT, count);
-    Send::SendMsg(SendType::DailyFreeCountChange);
+    Send::SendMsg<SendType::DailyFreeCountChange>();
 }
 
 bool SpinMgr::CanDraw() const {
@@ -131,7 +131,7 @@ void SpinMgr::Reward() {
         return;
     SetDailyFreeCount(dailyFreeCount_ + 1);
     Owe(segment->Row());
-    Send::SendMsg(SendType::RewardSpin, segment);
+    Send::SendMsg<SendType::RewardSpin>(segment);
     if (!SpinWindow::Instance().HasOpen()) // The reward came late, and there is no wheel to turn.
         SpinTipWindow::Show(*segment);
 }
@@ -140,13 +140,13 @@ void SpinMgr::GetSpinReward(const RefSpin* row) {
     LocalSave::SetInt(OwedKey(*row), std::max(OwedCount(*row) - 1, 0));
     switch (row->RewardType) {
     case RewardType::Speed:
-        Send::SendMsg(SendType::RewardBonus, BonusType::DoubleSpeed);
+        Send::SendMsg<SendType::RewardBonus>(BonusType::DoubleSpeed);
         break;
     case RewardType::DoubleGold:
-        Send::SendMsg(SendType::RewardBonus, BonusType::DoubleGold);
+        Send::SendMsg<SendType::RewardBonus>(BonusType::DoubleGold);
         break;
     case RewardType::Exp:
-        Send::SendMsg(SendType::RewardBonus, BonusType::DoubleExp);
+        Send::SendMsg<SendType::RewardBonus>(BonusType::DoubleExp);
         break;
     case RewardType::Gold:
         CurrencyMgr::Instance().AddGold(spinNum_, GoldType::Gold);

@@ -45,7 +45,7 @@ void SpinTipWindow::OnBtnClick() {
 
 void SpinTipWindow::Collect() {
     const RefSpin& row = std::exchange(spinInfo_, nullptr)->Row();
-    Send::SendMsg(SendType::RewardSpinResult, &row);
+    Send::SendMsg<SendType::RewardSpinResult>(&row);
     if (row.RewardType == RewardType::Gold)
         ParticleMgr::Instance().CreateParticle(ParticleType::collect, ParticleMgr::SCREEN_CENTRE);
     else if (row.RewardType == RewardType::Diamond)

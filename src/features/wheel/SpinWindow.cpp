@@ -36,9 +36,9 @@ void SpinWindow::InitCtrl() {
 }
 
 void SpinWindow::InitMsg() {
-    subscriptions_.Listen(SendType::RewardSpin, {this, &SpinWindow::CheckSpinTarget});
-    subscriptions_.Listen(SendType::DiamondChange, {this, &SpinWindow::RefreshAdBtn});
-    subscriptions_.Listen(SendType::DailyFreeCountChange, {this, &SpinWindow::RefreshAdBtn});
+    subscriptions_.Listen<SendType::RewardSpin>({this, &SpinWindow::CheckSpinTarget});
+    subscriptions_.Listen<SendType::DiamondChange>({this, &SpinWindow::RefreshAdBtn});
+    subscriptions_.Listen<SendType::DailyFreeCountChange>({this, &SpinWindow::RefreshAdBtn});
 }
 
 void SpinWindow::OnOpen() {

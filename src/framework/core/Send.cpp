@@ -1,36 +1,34 @@
 #include "framework/core/Send.h"
 
-#include "engine/core/Log.h"
-
 #include <algorithm>
 
 namespace lapfield {
 
-void Send::RegisterMsg(SendType type, const BroadcastCallBack& callback) {
+void Send::Register(SendType type, const AnyCallBack& callback) {
     Handlers& handlers = HandlersOf(type);
-    auto changed = handlers ? *handlers : std::vector<BroadcastCallBack>();
-    std::erase_if(changed, [](const BroadcastCallBack& handler) { return !handler.IsAlive(); });
+    auto changed = handlers ? *handlers : std::vector<AnyCallBack>();
+    std::erase_if(changed, [](const AnyCallBack& handler) { return !handler.IsAlive(); });
     if (std::ranges::find(changed, callback) == changed.end())
         changed.push_back(callback);
-    handlers = std::make_shared<const std::vector<BroadcastCallBack>>(std::move(changed));
+    handlers = std::make_shared<const std::vector<AnyCallBack>>(std::move(changed));
 }
 
-void Send::UnregisterMsg(SendType type, const BroadcastCallBack& callback) {
+void Send::Unregister(SendType type, const AnyCallBack& callback) {
     Handlers& handlers = HandlersOf(type);
     if (!handlers)
         return;
     auto changed = *handlers;
     std::erase(changed, callback);
-    handlers = std::make_shared<const std::vector<BroadcastCallBack>>(std::move(changed));
+    handlers = std::make_shared<const std::vector<AnyCallBack>>(std::move(changed));
 }
 
-void Send::Post(SendType type, std::span<const MessageArg> args) {
+void Send::Post(SendType type, const void* const* args) {
     const Handlers handlers = HandlersOf(type);
     if (!handlers)
         return;
-    for (const BroadcastCallBack& handler : *handlers) {
-        if (handler.IsAlive() && !handler.Call(args))
-            Log::Error("A handler of message {} takes other arguments than were sent", static_cast<int>(type));
+    for (const AnyCallBack& handler : *handlers) {
+        if (handler.IsAlive())
+            handler.Call(args);
     }
 }
 

@@ -8,10 +8,16 @@ namespace lapfield {
 
 class Subscriptions {
 public:
-    /// As in `Listen(SendType::GoldChange, {this, &TopPanelProxy::SetGold})`.
-    void Listen(SendType type, const BroadcastCallBack& callback) {
-        Send::RegisterMsg(type, callback);
-        undo_.emplace_back([type, callback] { Send::UnregisterMsg(type, callback); });
+    /// As in `Listen<SendType::GoldChange>({this, &TopPanelProxy::SetGold})`.
+    template <SendType Type>
+    void Listen(const CallBackOf<Type>& callback) {
+        Listen(MessageOf<Type>, callback);
+    }
+
+    template <class... Args>
+    void Listen(Message<Args...> message, const BroadcastCallBack<Args...>& callback) {
+        Send::RegisterMsg(message, callback);
+        undo_.emplace_back([message, callback] { Send::UnregisterMsg(message, callback); });
     }
 
     /// As in `Connect(button.onClick, [this] { Close(); })`.
@@ -25,9 +31,9 @@ public:
     }
 
     /// Posts whatever the signal emits as that message.
-    template <class... Args>
-    void Forward(Signal<Args...>& signal, SendType type) {
-        Connect(signal, [type](Args... args) { Send::SendMsg(type, args...); });
+    template <SendType Type, class... Args>
+    void Forward(Signal<Args...>& signal) {
+        Connect(signal, [](Args... args) { Send::SendMsg<Type>(args...); });
     }
 
     void Clear() {

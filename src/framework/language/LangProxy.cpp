@@ -18,7 +18,7 @@ void LangProxy::OnCreated() {
     if (langKey_.empty())
         langKey_ = label->GetText();
     Translate();
-    Send::RegisterMsg(SendType::LangChange, {this, &LangProxy::Translate});
+    Send::RegisterMsg<SendType::LangChange>({this, &LangProxy::Translate});
 }
 
 void LangProxy::Translate() {

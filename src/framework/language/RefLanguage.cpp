@@ -31,7 +31,7 @@ SystemLanguage RefLanguage::CurLang() {
 
 void RefLanguage::SetCurLang(SystemLanguage language) {
     CurrentLanguage::Instance().value = language;
-    Send::SendMsg(SendType::LangChange);
+    Send::SendMsg<SendType::LangChange>();
 }
 
 std::string RefLanguage::GetValue(std::string_view key) {

@@ -62,7 +62,7 @@ void JsonMgr::FinishReadJson() {
     if (std::exchange(finishRead_, true))
         return;
     Log::Info("【JsonMgr】{}", isOutTime_ ? "OutTime" : "JsonFinishRead!");
-    Send::SendMsg(SendType::JsonFinish);
+    Send::SendMsg<SendType::JsonFinish>();
 }
 
 } // namespace lapfield

@@ -60,13 +60,13 @@ void TimeMgr::Init() {
     lastLoginDay_ = LocalSave::GetInt(LAST_LOGIN_DAY, -1);
     InitDay();
 
-    Send::RegisterMsg(SendType::FocusOut, {this, &TimeMgr::OnFocusOut});
-    Send::RegisterMsg(SendType::FocusOn, {this, &TimeMgr::OnFocusOn});
+    Send::RegisterMsg<SendType::FocusOut>({this, &TimeMgr::OnFocusOut});
+    Send::RegisterMsg<SendType::FocusOn>({this, &TimeMgr::OnFocusOn});
 }
 
 void TimeMgr::StartBattle() {
     CheckDayInterval();
-    Send::SendMsg(SendType::CheckOffline, quitTime_);
+    Send::SendMsg<SendType::CheckOffline>(quitTime_);
     isFocusOut_ = false;
 }
 
@@ -113,16 +113,16 @@ void TimeMgr::InitDay() {
     lastLoginDay_ = logInDay_;
     LocalSave::SetInt(LAST_LOGIN_DAY, lastLoginDay_);
     GameAnalytics::Instance().LogLabelToBoth("Init", fmt::format("INIT{}", logInDay_));
-    Send::SendMsg(SendType::CheckLogEvent);
+    Send::SendMsg<SendType::CheckLogEvent>();
 }
 
 void TimeMgr::CheckDayInterval() {
     const LocalDate today = Today();
     if (today.days <= lastDateTime_.days) {
-        Send::SendMsg(SendType::SkipDaily);
+        Send::SendMsg<SendType::SkipDaily>();
         return;
     }
-    Send::SendMsg(SendType::RefreshDaily);
+    Send::SendMsg<SendType::RefreshDaily>();
     lastDateTime_ = today;
     LocalSave::SetString(LAST_DATE_TIME, today.ToText());
 }
@@ -140,7 +140,7 @@ void TimeMgr::OnFocusOn() {
     quitTime_ = GetTimeStamp() - quitRecord_;
     StorePlayedTime();
     InitDay();
-    Send::SendMsg(SendType::RefreshOfflineTime, quitTime_);
+    Send::SendMsg<SendType::RefreshOfflineTime>(quitTime_);
 }
 
 } // namespace lapfield

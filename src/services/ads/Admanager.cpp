@@ -59,8 +59,8 @@ void Admanager::Init() {
     handler.OnHandleOnAdLoaded.Connect(*this, [this](const auto& lineItem) { interLineItem_ = lineItem; });
     handler.OnHandleOnRVAdLoaded.Connect(*this, [this](const auto& lineItem) { rewardLineItem_ = lineItem; });
     handler.Init();
-    Send::RegisterMsg(SendType::RewardPlayer, {this, &Admanager::OnRewardPlayer});
-    Send::RegisterMsg(SendType::CheckLogEvent, {this, &Admanager::OnCheckLogEvent});
+    Send::RegisterMsg<SendType::RewardPlayer>({this, &Admanager::OnRewardPlayer});
+    Send::RegisterMsg<SendType::CheckLogEvent>({this, &Admanager::OnCheckLogEvent});
 }
 
 bool Admanager::IsRewardADReady() const {
@@ -70,7 +70,7 @@ bool Admanager::IsRewardADReady() const {
 void Admanager::ShowReward(BonusType bonusType, std::function<void()> doneCallBack) {
     request_ = RewardRequest{bonusType, std::move(doneCallBack)};
     Log::Info("ShowReward");
-    Send::SendMsg(SendType::CheckADReady);
+    Send::SendMsg<SendType::CheckADReady>();
     AdsHandler::Instance().Show(RequestType::Reward);
 }
 
@@ -115,7 +115,7 @@ Routine Admanager::DeliverReward(RewardRequest request) {
     if (request.doneCallBack)
         request.doneCallBack();
     LogBonusEvent(request.bonusType);
-    Send::SendMsg(SendType::RewardADClose);
+    Send::SendMsg<SendType::RewardADClose>();
     ResetShowInter();
 }
 

@@ -105,7 +105,7 @@ void AdsHandler::OnRewardEvent(AdEvent event, const std::string& error) {
         break;
     case AdEvent::Rewarded:
         Log::Info("【HandleOnRewarded】");
-        Send::SendMsg(SendType::RewardPlayer);
+        Send::SendMsg<SendType::RewardPlayer>();
         break;
     case AdEvent::RewardFailed:
         Log::Info("【HandleOnRewardFailed】");

@@ -22,7 +22,7 @@ constexpr std::int64_t RATE_INTERVAL = 7200; // Seconds.
 void RateMgr::Init() {
     lastRateTime_ = ParseNumber<std::int64_t>(LocalSave::GetString(LAST_RATE_TIME_KEY, "0")).value_or(0);
     rateCount_ = LocalSave::GetInt(RATE_COUNT_KEY);
-    Send::RegisterMsg(SendType::AlreadyRate, {this, &RateMgr::HasRate});
+    Send::RegisterMsg<SendType::AlreadyRate>({this, &RateMgr::HasRate});
 }
 
 void RateMgr::OpenRate() {

@@ -19,7 +19,7 @@ void RateWindow::OnOpen() {
 void RateWindow::OnBtnRateClick() {
     SettingsMgr::Instance().PlaySound(SoundType::Click);
     MorvixManager::Instance().OpenRate();
-    Send::SendMsg(SendType::AlreadyRate);
+    Send::SendMsg<SendType::AlreadyRate>();
     CloseWindow();
 }
 

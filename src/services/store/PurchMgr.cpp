@@ -6,13 +6,13 @@ namespace lapfield {
 
 void PurchMgr::Init() {
     purchInfoList_ = std::vector<PurchInfo>(RefPurch::Rows().begin(), RefPurch::Rows().end());
-    Send::RegisterMsg(SendType::PurchaseSuccess, {this, &PurchMgr::OnPurchaseEnded});
-    Send::RegisterMsg(SendType::PurchaseFail, {this, &PurchMgr::OnPurchaseEnded});
-    Send::RegisterMsg(SendType::LogPurchEvent, {this, &PurchMgr::OnLogPurchEvent});
+    Send::RegisterMsg<SendType::PurchaseSuccess>({this, &PurchMgr::OnPurchaseEnded});
+    Send::RegisterMsg<SendType::PurchaseFail>({this, &PurchMgr::OnPurchaseEnded});
+    Send::RegisterMsg<SendType::LogPurchEvent>({this, &PurchMgr::OnLogPurchEvent});
 }
 
 void PurchMgr::OnPurchaseEnded() {
-    Send::SendMsg(SendType::RefreshPurchView);
+    Send::SendMsg<SendType::RefreshPurchView>();
 }
 
 } // namespace lapfield

@@ -19,8 +19,8 @@ void PurchWindow::InitCtrl() {
 }
 
 void PurchWindow::InitMsg() {
-    subscriptions_.Listen(SendType::RefreshPurchView, {this, &PurchWindow::RefreshList});
-    subscriptions_.Listen(SendType::PurchaseRestoreResult, {this, &PurchWindow::RefreshList});
+    subscriptions_.Listen<SendType::RefreshPurchView>({this, &PurchWindow::RefreshList});
+    subscriptions_.Listen<SendType::PurchaseRestoreResult>({this, &PurchWindow::RefreshList});
 }
 
 void PurchWindow::RefreshList() {

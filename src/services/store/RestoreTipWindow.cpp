@@ -19,7 +19,7 @@ void RestoreTipWindow::InitCtrl() {
 }
 
 void RestoreTipWindow::InitMsg() {
-    subscriptions_.Listen(SendType::PurchaseRestoreResult, {this, &RestoreTipWindow::OnRestoreResult});
+    subscriptions_.Listen<SendType::PurchaseRestoreResult>({this, &RestoreTipWindow::OnRestoreResult});
 }
 
 void RestoreTipWindow::OnOpen() {

@@ -86,7 +86,7 @@ float CarInfo::GetNewSkinMul() const {
 
 void CarInfo::SetTransparent() {
     if (std::exchange(isTransparent_, false))
-        Send::SendMsg(SendType::Opaque);
+        Send::SendMsg<SendType::Opaque>();
 }
 
 Splining::Pose CarInfo::GetPose() const {
@@ -112,7 +112,7 @@ Routine CarInfo::RunSpawnClock() {
 
 Routine CarInfo::PullOut() {
     if (WorldMgr::Instance().WorldID() == worldID_)
-        Send::SendMsg(SendType::CreateDriveTip, TIP_POS, Position(), std::string("icon_human"), DRIVE_ANIM_TIME);
+        Send::SendMsg<SendType::CreateDriveTip>(TIP_POS, Position(), std::string("icon_human"), DRIVE_ANIM_TIME);
     co_await Seconds{DRIVE_ANIM_TIME};
     MoveRotate(curSpliner_->Bezier().GetFirsetPoint(), &CarInfo::StartLap);
 }
@@ -120,7 +120,7 @@ Routine CarInfo::PullOut() {
 void CarInfo::StartLap() {
     carState_ = CarState::Move;
     isLapPaid_ = false;
-    Send::SendMsg(SendType::RefreshHumanQueue, worldID_);
+    Send::SendMsg<SendType::RefreshHumanQueue>(worldID_);
 }
 
 void CarInfo::CheckDrift(float fromProgress) {
@@ -146,9 +146,9 @@ void CarInfo::SetPointData(Vec2 marker) {
 void CarInfo::PayLap() {
     if (std::exchange(isLapPaid_, true))
         return;
-    Send::SendMsg(SendType::AddEarn, this);
+    Send::SendMsg<SendType::AddEarn>(this);
     if (WorldMgr::Instance().WorldID() == worldID_)
-        Send::SendMsg(SendType::TryAddOrderCount, worldID_);
+        Send::SendMsg<SendType::TryAddOrderCount>(worldID_);
 }
 
 void CarInfo::ParkCar() {
@@ -167,9 +167,9 @@ void CarInfo::ParkCar() {
 
 void CarInfo::FinishParking() {
     carState_ = CarState::WaitMove;
-    Send::SendMsg(SendType::ClearCarInfo, this);
-    Send::SendMsg(SendType::RefreshOuterHuman, worldID_);
-    Send::SendMsg(SendType::RefreshEnterHuman, worldID_);
+    Send::SendMsg<SendType::ClearCarInfo>(this);
+    Send::SendMsg<SendType::RefreshOuterHuman>(worldID_);
+    Send::SendMsg<SendType::RefreshEnterHuman>(worldID_);
 }
 
 void CarInfo::TakePlace(ParkInfo& place) {

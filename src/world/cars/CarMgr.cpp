@@ -42,13 +42,13 @@ void SetNewSkin(CarMgr::CarList& cars) {
 } // namespace
 
 void CarMgr::Init() {
-    Send::RegisterMsg(SendType::CreateCar, {this, &CarMgr::OnCreateCar});
-    Send::RegisterMsg(SendType::UnlockRoad, {this, &CarMgr::ResetCarPath});
-    Send::RegisterMsg(SendType::UnlockSpeed, {this, &CarMgr::ResetCarPath});
-    Send::RegisterMsg(SendType::CloseNewSkin, {this, &CarMgr::OnCloseNewSkin});
-    Send::RegisterMsg(SendType::NewCarWinClose, {this, &CarMgr::CheckNewCar});
-    Send::RegisterMsg(SendType::CanSupplementCar, {this, &CarMgr::OnDriveChange});
-    Send::RegisterMsg(SendType::ClearCarInfo, {this, &CarMgr::OnClearCarInfo});
+    Send::RegisterMsg<SendType::CreateCar>({this, &CarMgr::OnCreateCar});
+    Send::RegisterMsg<SendType::UnlockRoad>({this, &CarMgr::ResetCarPath});
+    Send::RegisterMsg<SendType::UnlockSpeed>({this, &CarMgr::ResetCarPath});
+    Send::RegisterMsg<SendType::CloseNewSkin>({this, &CarMgr::OnCloseNewSkin});
+    Send::RegisterMsg<SendType::NewCarWinClose>({this, &CarMgr::CheckNewCar});
+    Send::RegisterMsg<SendType::CanSupplementCar>({this, &CarMgr::OnDriveChange});
+    Send::RegisterMsg<SendType::ClearCarInfo>({this, &CarMgr::OnClearCarInfo});
 }
 
 void CarMgr::Update() {
@@ -94,7 +94,7 @@ std::string CarMgr::GetCurCarCountDes() const {
 void CarMgr::OnCreateCar(ParkInfo* parkInfo, bool isNew) {
     CreateCar(*parkInfo, isNew);
     if (parkInfo->WorldID() == WorldMgr::Instance().WorldID())
-        Send::SendMsg(SendType::CurrentCarInfoChange);
+        Send::SendMsg<SendType::CurrentCarInfoChange>();
 }
 
 void CarMgr::CreateCar(ParkInfo& parkInfo, bool isNew) {
@@ -131,7 +131,7 @@ void CarMgr::OnCloseNewSkin() {
 void CarMgr::CheckNewCar() {
     for (Fleet& fleet : fleets_)
         SetNewSkin(fleet.cars);
-    Send::SendMsg(SendType::CurrentCarInfoChange);
+    Send::SendMsg<SendType::CurrentCarInfoChange>();
 }
 
 void CarMgr::OnDriveChange(int worldID) {

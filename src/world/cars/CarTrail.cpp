@@ -41,7 +41,7 @@ void CarTrail::Load(Fields& fields) {
 void CarTrail::OnCreated() {
     delayTime_ = originTime_;
     trailList_ = Owner().GetInChildren<TrailRenderer>();
-    Send::RegisterMsg(SendType::WorldChange, {this, &CarTrail::OnWorldChange});
+    Send::RegisterMsg<SendType::WorldChange>({this, &CarTrail::OnWorldChange});
 }
 
 Routine CarTrail::FadeOut() {

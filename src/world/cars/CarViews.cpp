@@ -15,9 +15,9 @@ void CarViews::Init() {
     matOpacity_ = LocalAssetMgr::Instance().Load_Material("car");
     matTransparent_ = LocalAssetMgr::Instance().Load_Material("car_Transparent");
     carViewRoot_ = &Object::Create("CarViewRoot");
-    Send::RegisterMsg(SendType::Opaque, {this, &CarViews::OnOpaque});
-    Send::RegisterMsg(SendType::WorldChange, {this, &CarViews::OnWorldChange});
-    Send::RegisterMsg(SendType::CurrentCarInfoChange, {this, &CarViews::InitList});
+    Send::RegisterMsg<SendType::Opaque>({this, &CarViews::OnOpaque});
+    Send::RegisterMsg<SendType::WorldChange>({this, &CarViews::OnWorldChange});
+    Send::RegisterMsg<SendType::CurrentCarInfoChange>({this, &CarViews::InitList});
 }
 
 void CarViews::InitList() {

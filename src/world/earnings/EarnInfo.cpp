@@ -23,7 +23,7 @@ void ShowLap(const CarInfo& car, const BigNumber& amount) {
     const BonusMgr& bonuses = BonusMgr::Instance();
     const Vec3 point = car.Position() + ABOVE_CAR;
     if (bonuses.IsGlobalUp(BonusType::DoubleExp))
-        Send::SendMsg(SendType::CreateExpEffect, point);
+        Send::SendMsg<SendType::CreateExpEffect>(point);
     const bool isDoubleGold = bonuses.IsGlobalUp(BonusType::DoubleGold);
     ParticleMgr::Instance().CreateParticle(isDoubleGold ? ParticleType::moreCoin : ParticleType::coin, point);
     EarnMgr::Instance().ShowLapEarn(amount);
@@ -44,7 +44,7 @@ BigNumber EarnInfo::GetBaseEarn() const {
 void EarnInfo::AddEarn(const CarInfo& car) const {
     const BigNumber amount = GetEarn().Times(car.GetNewSkinMul());
     CurrencyMgr::Instance().AddGold(amount, GoldType::Gold);
-    Send::SendMsg(SendType::AddExp, amount);
+    Send::SendMsg<SendType::AddExp>(amount);
     if (stationID_ == WorldMgr::Instance().WorldID())
         ShowLap(car, amount);
 }

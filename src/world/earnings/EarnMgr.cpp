@@ -23,7 +23,7 @@ BigNumber Summed(const BigNumber& total, const BigNumber& amount) {
 void EarnMgr::Init() {
     for (int worldID = 0; worldID < WORLD_COUNT; ++worldID)
         earnInfoDic_.emplace_back(worldID);
-    Send::RegisterMsg(SendType::AddEarn, {this, &EarnMgr::OnAddEarn});
+    Send::RegisterMsg<SendType::AddEarn>({this, &EarnMgr::OnAddEarn});
 }
 
 BigNumber EarnMgr::GetTimesEarn(int stationID) const {

@@ -23,7 +23,7 @@ const Object* RayTo(std::string_view layer, Vec2 screenPoint) {
     return camera ? Physics::Raycast(camera->ScreenPointToRay(screenPoint), layer, RAY_DIS) : nullptr;
 }
 
-void RunDown(float& secondsLeft, SendType message) {
+void RunDown(float& secondsLeft, Message<float> message) {
     if (secondsLeft <= 0.0f)
         return;
     secondsLeft -= Time::DELTA;
@@ -34,16 +34,16 @@ void RunDown(float& secondsLeft, SendType message) {
 
 void PlayerMgr::Init() {
     teachFabric_ = TeachMgr::Instance().GetTeachInfo(TeachMgr::TEACH_FABRIC);
-    Send::RegisterMsg(SendType::CloseNewSkin, {this, &PlayerMgr::OnCloseNewSkin});
-    Send::RegisterMsg(SendType::OpenNewSkin, {this, &PlayerMgr::OnOpenNewSkin});
-    Send::RegisterMsg(SendType::CtrlDrag, {this, &PlayerMgr::OnCtrlDrag});
-    Send::RegisterMsg(SendType::CtrlDown, {this, &PlayerMgr::OnCtrlDown});
-    Send::RegisterMsg(SendType::CtrlUp, {this, &PlayerMgr::OnCtrlUp});
+    Send::RegisterMsg<SendType::CloseNewSkin>({this, &PlayerMgr::OnCloseNewSkin});
+    Send::RegisterMsg<SendType::OpenNewSkin>({this, &PlayerMgr::OnOpenNewSkin});
+    Send::RegisterMsg<SendType::CtrlDrag>({this, &PlayerMgr::OnCtrlDrag});
+    Send::RegisterMsg<SendType::CtrlDown>({this, &PlayerMgr::OnCtrlDown});
+    Send::RegisterMsg<SendType::CtrlUp>({this, &PlayerMgr::OnCtrlUp});
 }
 
 void PlayerMgr::Update() {
-    RunDown(clickRightTime_, SendType::ClickRightTimeChange);
-    RunDown(clickLeftTime_, SendType::ClickLeftTimeChange);
+    RunDown(clickRightTime_, MessageOf<SendType::ClickRightTimeChange>);
+    RunDown(clickLeftTime_, MessageOf<SendType::ClickLeftTimeChange>);
 }
 
 float PlayerMgr::GetClickSpeed(bool isRight) const {
@@ -58,32 +58,32 @@ void PlayerMgr::AutoRunData() {
 void PlayerMgr::OnCtrlDown(const PointerEventData& event) {
     const auto screenWidth = static_cast<float>(Engine::Get().ScreenWidth());
     downPoint_ = event.position;
-    Send::SendMsg(SendType::CreateClickEffect, downPoint_ * Canvas::WIDTH / screenWidth);
+    Send::SendMsg<SendType::CreateClickEffect>(downPoint_ * Canvas::WIDTH / screenWidth);
     if (operationState_ == OperationState::SkinScene) {
-        Send::SendMsg(SendType::SkinCtrlDown);
+        Send::SendMsg<SendType::SkinCtrlDown>();
         return;
     }
     (downPoint_.x / screenWidth >= 0.5f ? clickRightTime_ : clickLeftTime_) = CLICK_UP_TIME;
     stationGO_ = RayTo("Station", downPoint_);
     clickGoldGO_ = RayTo("StationMoney", downPoint_);
     if (RayTo("Saboteur", downPoint_))
-        Send::SendMsg(SendType::ClickSaboteur);
+        Send::SendMsg<SendType::ClickSaboteur>();
 }
 
 void PlayerMgr::OnCtrlUp(const PointerEventData& event) {
     if (operationState_ == OperationState::SkinScene) {
-        Send::SendMsg(SendType::SkinCtrlUp);
+        Send::SendMsg<SendType::SkinCtrlUp>();
         return;
     }
     if (clickGoldGO_ && RayTo("StationMoney", event.position) == clickGoldGO_)
-        Send::SendMsg(SendType::ClickStationGold);
+        Send::SendMsg<SendType::ClickStationGold>();
     if (stationGO_ && teachFabric_->IsEnoguhLevel() && RayTo("Station", event.position) == stationGO_)
-        Send::SendMsg(SendType::OnWaitStationClick);
+        Send::SendMsg<SendType::OnWaitStationClick>();
 }
 
 void PlayerMgr::OnCtrlDrag(const PointerEventData& event) {
     if (operationState_ == OperationState::SkinScene && glm::distance(event.position, downPoint_) >= MIN_DRAG)
-        Send::SendMsg(SendType::MoveSkinCamera, (event.position - downPoint_) / MOVE_MUL);
+        Send::SendMsg<SendType::MoveSkinCamera>((event.position - downPoint_) / MOVE_MUL);
 }
 
 } // namespace lapfield

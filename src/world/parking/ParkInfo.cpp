@@ -15,7 +15,7 @@ void ParkInfo::InitState() {
 void ParkInfo::Refresh() {
     if (!TryOpen())
         return;
-    Send::SendMsg(SendType::ParkInfoChange, this);
+    Send::SendMsg<SendType::ParkInfoChange>(this);
     CreateCar(true);
 }
 
@@ -29,7 +29,7 @@ bool ParkInfo::TryOpen() {
 }
 
 void ParkInfo::CreateCar(bool isNew) {
-    Send::SendMsg(SendType::CreateCar, this, isNew);
+    Send::SendMsg<SendType::CreateCar>(this, isNew);
     state_ = ParkState::InUse;
 }
 

@@ -32,9 +32,9 @@ std::array<Vec3, ParkMgr::PARK_COUNT> ReadLayout() {
 
 void ParkMgr::Init() {
     InitData();
-    Send::RegisterMsg(SendType::DriveCars, {this, &ParkMgr::OnDriveCars});
-    Send::RegisterMsg(SendType::WorldChange, {this, &ParkMgr::RefreshPlaces});
-    Send::RegisterMsg(SendType::BottomDataChange, {this, &ParkMgr::OnBottomDataChange});
+    Send::RegisterMsg<SendType::DriveCars>({this, &ParkMgr::OnDriveCars});
+    Send::RegisterMsg<SendType::WorldChange>({this, &ParkMgr::RefreshPlaces});
+    Send::RegisterMsg<SendType::BottomDataChange>({this, &ParkMgr::OnBottomDataChange});
 }
 
 const std::vector<ParkInfo>& ParkMgr::GetCurrentParkList() const {
@@ -78,7 +78,7 @@ Routine ParkMgr::DriveBatch(int worldID, int count) {
         if (count > 0 && curIntervalTime_ <= 0.0f) {
             if (DriveCar(worldID)) {
                 --count;
-                Send::SendMsg(SendType::HumanDrive, worldID, 1);
+                Send::SendMsg<SendType::HumanDrive>(worldID, 1);
             } else {
                 Log::Error("DriveCar is fail!");
             }
@@ -89,7 +89,7 @@ Routine ParkMgr::DriveBatch(int worldID, int count) {
             break;
         curIntervalTime_ -= Time::DELTA * CarMgr::Instance().GetSpeedMul(worldID);
     }
-    Send::SendMsg(SendType::DriveChange, worldID);
+    Send::SendMsg<SendType::DriveChange>(worldID);
 }
 
 bool ParkMgr::DriveCar(int worldID) {
@@ -99,7 +99,7 @@ bool ParkMgr::DriveCar(int worldID) {
         if (!car || car->CurCarState() != CarState::WaitMove)
             continue;
         car->DriveCar();
-        Send::SendMsg(SendType::RefreshEnterHuman, worldID);
+        Send::SendMsg<SendType::RefreshEnterHuman>(worldID);
         return true;
     }
     return false;

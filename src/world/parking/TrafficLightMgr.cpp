@@ -11,8 +11,8 @@ namespace lapfield {
 
 void TrafficLightMgr::Init() {
     itemView_ = TakeFromPool<TrafficLightItemView>("Env", "Redlight");
-    Send::RegisterMsg(SendType::WorldChange, {this, &TrafficLightMgr::SetPark});
-    Send::RegisterMsg(SendType::BottomDataChange, {this, &TrafficLightMgr::SetPark});
+    Send::RegisterMsg<SendType::WorldChange>({this, &TrafficLightMgr::SetPark});
+    Send::RegisterMsg<SendType::BottomDataChange>({this, &TrafficLightMgr::SetPark});
 }
 
 void TrafficLightMgr::SetTrafficLight() {
@@ -21,7 +21,7 @@ void TrafficLightMgr::SetTrafficLight() {
     if (std::exchange(isOpen_, isGreen) == isGreen)
         return;
     if (!isGreen)
-        Send::SendMsg(SendType::CanSupplementCar, worldID);
+        Send::SendMsg<SendType::CanSupplementCar>(worldID);
     if (itemView_)
         itemView_->SetLight(isGreen);
 }

@@ -26,7 +26,7 @@ void HumanInfo::ClearData() {
     state_ = HumanState::None;
     spliner_ = nullptr;
     isStopMove_ = true;
-    Send::SendMsg(SendType::RemoveHumanInfo, worldID_, searchKey_);
+    Send::SendMsg<SendType::RemoveHumanInfo>(worldID_, searchKey_);
     searchKey_.clear();
 }
 

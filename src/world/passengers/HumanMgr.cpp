@@ -41,11 +41,11 @@ void MoveFreeAndRidingBack(HumanMgr::HumanList& humans) {
 
 void HumanMgr::Init() {
     initHumanCount_ = INIT_HUAMN_COUNT;
-    Send::RegisterMsg(SendType::HumanDrive, {this, &HumanMgr::OnHumanDrive});
-    Send::RegisterMsg(SendType::CreateHuman, {this, &HumanMgr::OnCreateHuman});
-    Send::RegisterMsg(SendType::RemoveHumanInfo, {this, &HumanMgr::RefreshEnterHuman});
-    Send::RegisterMsg(SendType::RefreshHumanQueue, {this, &HumanMgr::RefreshEnterHuman});
-    Send::RegisterMsg(SendType::RefreshOuterHuman, {this, &HumanMgr::CreateOuterHuman});
+    Send::RegisterMsg<SendType::HumanDrive>({this, &HumanMgr::OnHumanDrive});
+    Send::RegisterMsg<SendType::CreateHuman>({this, &HumanMgr::OnCreateHuman});
+    Send::RegisterMsg<SendType::RemoveHumanInfo>({this, &HumanMgr::RefreshEnterHuman});
+    Send::RegisterMsg<SendType::RefreshHumanQueue>({this, &HumanMgr::RefreshEnterHuman});
+    Send::RegisterMsg<SendType::RefreshOuterHuman>({this, &HumanMgr::CreateOuterHuman});
 }
 
 void HumanMgr::Update() {
@@ -93,7 +93,7 @@ void HumanMgr::UpdateCrowd(int worldID) {
         } else if (CanEnterStation(worldID)) {
             human->EnterStation(outerIndex_++);
             ++crowd.waitCount;
-            Send::SendMsg(SendType::WaitingInfoChange);
+            Send::SendMsg<SendType::WaitingInfoChange>(std::nullopt);
         }
     }
     // Not in the loop above: freeing a record reorders the list.
@@ -114,7 +114,7 @@ void HumanMgr::OnCreateHuman(int worldID, bool isInit) {
         initIndex = INIT_HUAMN_COUNT - initHumanCount_--;
     CreateEnterHuman(worldID, initIndex);
     if (worldID == WorldMgr::Instance().WorldID())
-        Send::SendMsg(SendType::CurrentHumanInfoChange);
+        Send::SendMsg<SendType::CurrentHumanInfoChange>();
 }
 
 void HumanMgr::CreateEnterHuman(int worldID, std::optional<int> initIndex) {
@@ -152,7 +152,7 @@ void HumanMgr::OnHumanDrive(int worldID, int count) {
         }
     }
     RefreshEnterHuman(worldID);
-    Send::SendMsg(SendType::WaitingInfoChange);
+    Send::SendMsg<SendType::WaitingInfoChange>(std::nullopt);
 }
 
 void HumanMgr::CreateOuterHuman(int worldID) {

@@ -13,9 +13,9 @@ namespace lapfield {
 void HumanViews::Init() {
     humanViewRoot_ = &Object::Create("HumanViewRoot");
     InitList();
-    Send::RegisterMsg(SendType::WorldChange, {this, &HumanViews::OnWorldChange});
-    Send::RegisterMsg(SendType::RemoveHumanInfo, {this, &HumanViews::OnRemoveHumanInfo});
-    Send::RegisterMsg(SendType::CurrentHumanInfoChange, {this, &HumanViews::InitList});
+    Send::RegisterMsg<SendType::WorldChange>({this, &HumanViews::OnWorldChange});
+    Send::RegisterMsg<SendType::RemoveHumanInfo>({this, &HumanViews::OnRemoveHumanInfo});
+    Send::RegisterMsg<SendType::CurrentHumanInfoChange>({this, &HumanViews::InitList});
 }
 
 void HumanViews::InitList() {

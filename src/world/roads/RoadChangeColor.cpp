@@ -49,7 +49,7 @@ void RoadChangeColor::OnEnabled() {
     if (material_)
         material_->tint = Color();
     ClearColor();
-    Send::RegisterMsg(SendType::ClearSaboteur, {this, &RoadChangeColor::ClearColor});
+    Send::RegisterMsg<SendType::ClearSaboteur>({this, &RoadChangeColor::ClearColor});
 }
 
 void RoadChangeColor::OnFrame() {
@@ -70,7 +70,7 @@ void RoadChangeColor::OnDisabled() {
     // The material is shared, so a flash must not run on into the next road that is shown.
     if (colorTW_.IsRunning())
         ClearColor();
-    Send::UnregisterMsg(SendType::ClearSaboteur, {this, &RoadChangeColor::ClearColor});
+    Send::UnregisterMsg<SendType::ClearSaboteur>({this, &RoadChangeColor::ClearColor});
 }
 
 void RoadChangeColor::ClearColor() {

@@ -25,7 +25,7 @@ int RoadInfo::GetRoadLevel() {
     if (level > curRoadLevel_) {
         curRoadLevel_ = level;
         LocalSave::SetInt(SaveKey(), level);
-        Send::SendMsg(SendType::UnlockRoad, stationID_, level);
+        Send::SendMsg<SendType::UnlockRoad>(stationID_, level);
     }
     return level;
 }

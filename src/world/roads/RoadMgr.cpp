@@ -16,8 +16,8 @@ void OpenUnlcokWin() {
 void RoadMgr::Init() {
     for (int worldID = 0; worldID < WORLD_COUNT; ++worldID)
         roadInfoDic_.emplace_back(worldID);
-    Send::RegisterMsg(SendType::UnlockRoad, {this, &RoadMgr::OnUnlockRoad});
-    Send::RegisterMsg(SendType::WorldChange, {this, &RoadMgr::OnStationChange});
+    Send::RegisterMsg<SendType::UnlockRoad>({this, &RoadMgr::OnUnlockRoad});
+    Send::RegisterMsg<SendType::WorldChange>({this, &RoadMgr::OnStationChange});
 }
 
 int RoadMgr::GetRoadLevel(int stationID) {

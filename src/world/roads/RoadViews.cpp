@@ -23,8 +23,8 @@ void RoadViews::Init() {
             Log::Error("{} has no Road", roadRoot->Child(worldID).Path());
     }
     Refresh();
-    Send::RegisterMsg(SendType::WorldChange, {this, &RoadViews::Refresh});
-    Send::RegisterMsg(SendType::GradeChange, {this, &RoadViews::Refresh});
+    Send::RegisterMsg<SendType::WorldChange>({this, &RoadViews::Refresh});
+    Send::RegisterMsg<SendType::GradeChange>({this, &RoadViews::Refresh});
 }
 
 void RoadViews::Refresh() {

@@ -50,8 +50,8 @@ void CameraAdapt::Init() {
     mainCamera_ = &Owner().Need<Camera>();
     effect_ = &Owner().Need<GlowEffect>();
     effect_->SetEnabled(false);
-    Send::RegisterMsg(SendType::WorldChange, {this, &CameraAdapt::OnStationChange});
-    Send::RegisterMsg(SendType::UnlockRoad, {this, &CameraAdapt::RefreshPos});
+    Send::RegisterMsg<SendType::WorldChange>({this, &CameraAdapt::OnStationChange});
+    Send::RegisterMsg<SendType::UnlockRoad>({this, &CameraAdapt::RefreshPos});
 }
 
 void CameraAdapt::OnStationChange() {

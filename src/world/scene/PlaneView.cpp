@@ -18,7 +18,7 @@ void PlaneView::Init() {
     arrowGO_ = &scene->Need("Arrow/arrow");
     planes_ = &scene->Need("Plane");
     Refresh();
-    Send::RegisterMsg(SendType::WorldChange, {this, &PlaneView::Refresh});
+    Send::RegisterMsg<SendType::WorldChange>({this, &PlaneView::Refresh});
 }
 
 void PlaneView::Refresh() {

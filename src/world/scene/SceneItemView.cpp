@@ -53,9 +53,9 @@ void SceneItemView::OnCreated() {
     fireGO_->SetActive(false);
     clickGold_.emplace(Owner().Need("ClickGold"));
     Refresh();
-    Send::RegisterMsg(SendType::CanShowTeach, {this, &SceneItemView::RefreshStationTip});
-    Send::RegisterMsg(SendType::BonusTimeChange, {this, &SceneItemView::OnBonusTimeChange});
-    Send::RegisterMsg(SendType::ClickStationGold, {this, &SceneItemView::OnClickStationGold});
+    Send::RegisterMsg<SendType::CanShowTeach>({this, &SceneItemView::RefreshStationTip});
+    Send::RegisterMsg<SendType::BonusTimeChange>({this, &SceneItemView::OnBonusTimeChange});
+    Send::RegisterMsg<SendType::ClickStationGold>({this, &SceneItemView::OnClickStationGold});
 }
 
 void SceneItemView::RefreshStationTip() {

@@ -10,12 +10,12 @@ void SceneViews::Init() {
     itemView_ = TakeFromPool<SceneItemView>("Env", "SceneItemView");
     if (!itemView_)
         return;
-    for (const SendType type : {SendType::GoldChange, SendType::WorldChange})
-        Send::RegisterMsg(type, {itemView_, &SceneItemView::Refresh});
-    for (const SendType type : {SendType::BottomDataChange, SendType::CurrentCarInfoChange})
-        Send::RegisterMsg(type, {itemView_, &SceneItemView::RefreshCarCount});
-    for (const SendType type : {SendType::WaitingInfoChange, SendType::CurrentHumanInfoChange})
-        Send::RegisterMsg(type, {itemView_, &SceneItemView::RefreshHumanCount});
+    Send::RegisterMsg<SendType::GoldChange>({itemView_, &SceneItemView::Refresh});
+    Send::RegisterMsg<SendType::WorldChange>({itemView_, &SceneItemView::Refresh});
+    Send::RegisterMsg<SendType::BottomDataChange>({itemView_, &SceneItemView::RefreshCarCount});
+    Send::RegisterMsg<SendType::CurrentCarInfoChange>({itemView_, &SceneItemView::RefreshCarCount});
+    Send::RegisterMsg<SendType::WaitingInfoChange>({itemView_, &SceneItemView::RefreshHumanCount});
+    Send::RegisterMsg<SendType::CurrentHumanInfoChange>({itemView_, &SceneItemView::RefreshHumanCount});
 }
 
 void SceneViews::Update() {

@@ -20,8 +20,8 @@ void StationWindow::InitCtrl() {
 }
 
 void StationWindow::InitMsg() {
-    subscriptions_.Listen(SendType::UnlockStation, {this, &StationWindow::Refresh});
-    subscriptions_.Listen(SendType::StationInfoChange, {this, &StationWindow::Refresh});
+    subscriptions_.Listen<SendType::UnlockStation>({this, &StationWindow::Refresh});
+    subscriptions_.Listen<SendType::StationInfoChange>({this, &StationWindow::Refresh});
 }
 
 void StationWindow::OnOpen() {
@@ -49,7 +49,7 @@ void StationWindow::Close() {
     if (WorldMgr::Instance().IsAutoClose())
         WorldMgr::Instance().SetIsAutoClose(false);
     CloseWindow();
-    Send::SendMsg(SendType::CloseStationWin);
+    Send::SendMsg<SendType::CloseStationWin>();
 }
 
 } // namespace lapfield

@@ -6,7 +6,7 @@ namespace lapfield {
 
 void WaitProxy::OnOpen() {
     const auto [customers, capacity, queue] = WaitingMgr::Instance().GetCurWaitData();
-    OpenList(std::array{capacity, queue, customers}, {SendType::WorldChange, SendType::WaitingInfoChange});
+    OpenList<SendType::WorldChange, SendType::WaitingInfoChange>(std::array{capacity, queue, customers});
 }
 
 } // namespace lapfield

@@ -18,9 +18,9 @@ std::string Times(std::string_view label, float count) {
 
 void WaitingInfo::Unlock(bool isAuto) {
     BuyLevel();
-    Send::SendMsg(SendType::WaitingInfoChange, WorldID());
+    Send::SendMsg<SendType::WaitingInfoChange>(WorldID());
     if (isAuto)
-        Send::SendMsg(SendType::SuperMgrClickWait, this);
+        Send::SendMsg<SendType::SuperMgrClickWait>(this);
 }
 
 Capacity::Capacity(int worldID)

@@ -19,7 +19,7 @@ void WaitingMgr::Init() {
     teachInfo_ = TeachMgr::Instance().GetTeachInfo(TeachMgr::TEACH_FABRIC);
     for (int worldID = 0; worldID < WORLD_COUNT; ++worldID)
         datasDic_[worldID] = {Create<Customers>(worldID), Create<Capacity>(worldID), Create<QueueData>(worldID)};
-    Send::RegisterMsg(SendType::OnWaitStationClick, {this, &WaitingMgr::OnWaitStationClick});
+    Send::RegisterMsg<SendType::OnWaitStationClick>({this, &WaitingMgr::OnWaitStationClick});
 }
 
 WaitData WaitingMgr::GetCurWaitData() const {

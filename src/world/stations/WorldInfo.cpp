@@ -74,7 +74,7 @@ void WorldInfo::SetState() {
     } else {
         state_ = StationState::CanUnlock;
         if (isTip_)
-            Send::SendMsg(SendType::SetStationTip, true, worldID_);
+            Send::SendMsg<SendType::SetStationTip>(true, worldID_);
     }
 }
 
@@ -108,7 +108,7 @@ void WorldInfo::TryChoose() const {
         return;
     SettingsMgr::Instance().PlaySound(SoundType::Click);
     SettingsMgr::Instance().PlayVibrate(HapticType::LightImpact);
-    Send::SendMsg(SendType::ChooseStation, worldID_);
+    Send::SendMsg<SendType::ChooseStation>(worldID_);
 }
 
 float WorldInfo::GetWorldCostMul() const {
@@ -163,7 +163,7 @@ void WorldInfo::InitHuman() {
     isInitHuman_ = true;
     const int halfTheCars = static_cast<int>(0.5f * CarMgr::Instance().GetMaxCarCount(worldID_));
     for (int left = Random::Range(MIN_INIT_HUMANS, halfTheCars); left > 0; --left)
-        Send::SendMsg(SendType::CreateHuman, worldID_, true);
+        Send::SendMsg<SendType::CreateHuman>(worldID_, true);
 }
 
 void WorldInfo::UpdateCreatorHuman() {
@@ -175,7 +175,7 @@ void WorldInfo::UpdateCreatorHuman() {
         return;
     curTime_ = 0.0f;
     creatorHuamnTime_ = GetCreateTime();
-    Send::SendMsg(SendType::CreateHuman, worldID_, false);
+    Send::SendMsg<SendType::CreateHuman>(worldID_, false);
 }
 
 void WorldInfo::UpdateCheckeCreator() {
@@ -186,12 +186,12 @@ void WorldInfo::UpdateCheckeCreator() {
     if (count <= 0)
         return;
     isFinishDrive_ = false;
-    Send::SendMsg(SendType::DriveCars, worldID_, count);
+    Send::SendMsg<SendType::DriveCars>(worldID_, count);
 }
 
 void WorldInfo::Unlock() {
     SetIsUnlcok(true);
-    Send::SendMsg(SendType::UnlockStation);
+    Send::SendMsg<SendType::UnlockStation>();
     InitHuman();
 }
 

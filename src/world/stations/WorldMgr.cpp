@@ -98,13 +98,13 @@ void WorldMgr::SetIsMapClose(bool isMapClose) {
 }
 
 void WorldMgr::InitMsg() {
-    Send::RegisterMsg(SendType::GoldChange, {this, &WorldMgr::Refresh});
-    Send::RegisterMsg(SendType::DriveChange, {this, &WorldMgr::DriveChange});
-    Send::RegisterMsg(SendType::GradeChange, {this, &WorldMgr::Refresh});
-    Send::RegisterMsg(SendType::ClickStation, {this, &WorldMgr::ClearTip});
-    Send::RegisterMsg(SendType::ChooseStation, {this, &WorldMgr::OnChooseStation});
-    Send::RegisterMsg(SendType::UnlockStation, {this, &WorldMgr::Refresh});
-    Send::RegisterMsg(SendType::CloseStationWin, {this, &WorldMgr::OnCloseStationWin});
+    Send::RegisterMsg<SendType::GoldChange>({this, &WorldMgr::Refresh});
+    Send::RegisterMsg<SendType::DriveChange>({this, &WorldMgr::DriveChange});
+    Send::RegisterMsg<SendType::GradeChange>({this, &WorldMgr::Refresh});
+    Send::RegisterMsg<SendType::ClickStation>({this, &WorldMgr::ClearTip});
+    Send::RegisterMsg<SendType::ChooseStation>({this, &WorldMgr::OnChooseStation});
+    Send::RegisterMsg<SendType::UnlockStation>({this, &WorldMgr::Refresh});
+    Send::RegisterMsg<SendType::CloseStationWin>({this, &WorldMgr::OnCloseStationWin});
 }
 
 bool WorldMgr::IsOpen(int worldID) const {
@@ -115,7 +115,7 @@ bool WorldMgr::IsOpen(int worldID) const {
 void WorldMgr::Refresh() {
     for (const auto& world : worldInfoList_)
         world->SetState();
-    Send::SendMsg(SendType::StationInfoChange);
+    Send::SendMsg<SendType::StationInfoChange>();
 }
 
 void WorldMgr::ClearTip() {
@@ -134,7 +134,7 @@ void WorldMgr::OnChooseStation(int worldID) {
         return;
     worldID_ = worldID;
     LocalSave::SetInt(WORLD_INDEX, worldID);
-    Send::SendMsg(SendType::WorldChange, worldID);
+    Send::SendMsg<SendType::WorldChange>(worldID);
     ClearTip();
     Refresh();
     WindowMgr::Instance().CloseWindow<StationWindow>();

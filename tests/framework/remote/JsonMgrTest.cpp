@@ -28,7 +28,7 @@ protected:
         Restart();
         device.reply = std::move(reply);
         device.requestedUrls.clear();
-        finishes.emplace({SendType::JsonFinish});
+        finishes.emplace();
         JsonMgr::Instance().Init();
     }
 
@@ -44,7 +44,7 @@ protected:
         EXPECT_EQ(finishes->Take().size(), 1U);
     }
 
-    std::optional<BusWatch> finishes;
+    std::optional<BusWatch<SendType::JsonFinish>> finishes;
 };
 
 TEST_F(JsonMgrTest, ADocumentAppliesFinishesOnceAndIsCachedForTheNextStart) {

@@ -17,6 +17,7 @@ constexpr int DAY = 86'400;
 class TimeMgrTest : public EngineTest, public Tracked {
 public:
     void NoteAway(std::int64_t seconds) { away = seconds; }
+    void NoteCheck(std::optional<std::int64_t> seconds) { away = seconds.value_or(-1); }
 
 protected:
     TimeMgrTest() { device.clock.Skip(DAY - LocalDate::SecondOfDay(FakeDevice::START_TIME) - 30); }
@@ -24,20 +25,20 @@ protected:
     /// The first start is at 23:59:30, whatever the time zone.
     void Start() {
         Restart();
-        bus.emplace({CheckLogEvent, RefreshDaily, SkipDaily, CheckOffline, RefreshOfflineTime});
-        for (const SendType type : {CheckOffline, RefreshOfflineTime})
-            Send::RegisterMsg(type, {this, &TimeMgrTest::NoteAway});
+        bus.emplace();
+        Send::RegisterMsg<CheckOffline>({this, &TimeMgrTest::NoteCheck});
+        Send::RegisterMsg<RefreshOfflineTime>({this, &TimeMgrTest::NoteAway});
         TimeMgr::Instance().Init();
         TimeMgr::Instance().StartBattle();
     }
 
     void Away(std::int64_t seconds) {
-        Send::SendMsg(FocusOut);
+        Send::SendMsg<FocusOut>();
         device.clock.Skip(seconds);
-        Send::SendMsg(FocusOn);
+        Send::SendMsg<FocusOn>();
     }
 
-    std::optional<BusWatch> bus;
+    std::optional<BusWatch<CheckLogEvent, RefreshDaily, SkipDaily, CheckOffline, RefreshOfflineTime>> bus;
     std::int64_t away = -1;
 };
 
@@ -47,7 +48,7 @@ TEST_F(TimeMgrTest, OnlyTheFirstStartOfADayIsReportedAndRefreshes) {
     EXPECT_EQ(away, 0);
     EXPECT_EQ(TimeMgr::Instance().GetNexDayInterval(), "00:00:30");
 
-    Send::SendMsg(FocusOut);
+    Send::SendMsg<FocusOut>();
     device.clock.Skip(20);
     Start();
     EXPECT_THAT(bus->Take(), ElementsAre(SkipDaily, CheckOffline));
@@ -71,7 +72,7 @@ TEST_F(TimeMgrTest, PlayingAcrossMidnightRefreshesOnceOnTheFrameThread) {
 TEST_F(TimeMgrTest, AReturnCountsTheSecondsAndTheDaysAway) {
     Start();
     bus->Take();
-    Send::SendMsg(FocusOn);
+    Send::SendMsg<FocusOn>();
     EXPECT_THAT(bus->Take(), ElementsAre()) << "it was never left";
 
     Away(2 * DAY + 300);

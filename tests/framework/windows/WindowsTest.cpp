@@ -25,7 +25,9 @@ protected:
         this->BindButton("btnTake", [this] { journal_ += "Take "; });
     }
     void OnPreOpen() override { journal_ += "PreOpen "; }
-    void InitMsg() override { this->subscriptions_.Listen(SendType::GoldChange, {this, &JournalWindow::OnGold}); }
+    void InitMsg() override {
+        this->subscriptions_.template Listen<SendType::GoldChange>({this, &JournalWindow::OnGold});
+    }
     void OnOpen() override { journal_ += "Open "; }
     void InitBtn() override { journal_ += "Btn "; }
     void OnClose() override {
@@ -76,14 +78,14 @@ TEST_F(WindowsTest, AWindowHearsAndActsOnlyWhileItIsOpen) {
     EXPECT_FALSE(red.Owner().IsShown());
     windows.OpenWindow<Red>();
     windows.OpenWindow<Red>();
-    Send::SendMsg(SendType::GoldChange);
+    Send::SendMsg<SendType::GoldChange>();
     Wait(0.3f);
     Tap(CENTRE);
     EXPECT_EQ(red.Take(), "PreOpen Open Gold Btn Take ");
 
     windows.CloseWindow<Red>();
     windows.CloseWindow<Red>();
-    Send::SendMsg(SendType::GoldChange);
+    Send::SendMsg<SendType::GoldChange>();
     Tap(CENTRE);
     EXPECT_TRUE(red.Owner().IsShown());
     EXPECT_THAT(windows.OpenList(), ElementsAre());

@@ -100,8 +100,8 @@ TEST_F(AdsTest, ARewardReportedTwiceIsPaidAndLoggedOnce) {
         void OnClose() { heard += "close "; }
         std::string heard;
     } bus;
-    Send::RegisterMsg(SendType::CheckADReady, {&bus, &Bus::OnCheck});
-    Send::RegisterMsg(SendType::RewardADClose, {&bus, &Bus::OnClose});
+    Send::RegisterMsg<SendType::CheckADReady>({&bus, &Bus::OnCheck});
+    Send::RegisterMsg<SendType::RewardADClose>({&bus, &Bus::OnClose});
     video.lineItem = LineItem{AdNetwork::GDT, 12.5f, "unit"};
     video.FinishLoading();
     RequestBoost();
