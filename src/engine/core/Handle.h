@@ -1,6 +1,8 @@
 // Checked references: a handle turns empty when the thing it refers to is gone.
 #pragma once
 
+#include "engine/core/Assert.h"
+
 #include <memory>
 
 namespace lapfield {
@@ -35,8 +37,15 @@ public:
     Handle(T* target) : target_(target), life_(target ? target->Life() : Lifetime()) {}
 
     [[nodiscard]] T* Get() const { return life_.expired() ? nullptr : target_; }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    /// Only for a handle whose target still exists.
+    T* operator->() const {
+        LAPFIELD_ASSERT(!life_.expired());
+        return Get();
+    }
+    T& operator*() const {
+        LAPFIELD_ASSERT(!life_.expired());
+        return *Get();
+    }
     explicit operator bool() const { return !life_.expired(); }
 
 private:

@@ -10,10 +10,10 @@ void Component::SetEnabled(bool enabled) {
         Sync();
 }
 
-RoutineHandle Component::StartRoutine(Routine routine) {
+RoutineHandle Component::StartRoutine(Routine routine, CallSite where) {
     if (!owner_->IsShown())
         return {};
-    return Engine::Get().Routines().Start(std::move(routine), whileShown_.Life());
+    return Engine::Get().Routines().Start(std::move(routine), whileShown_.Life(), where);
 }
 
 void Component::Sync() {

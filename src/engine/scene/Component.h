@@ -23,7 +23,7 @@ public:
     [[nodiscard]] bool IsLive() const { return live_; }
 
     /// Runs the first step at once. The routine ends when the object is hidden, and does not start on a hidden one.
-    RoutineHandle StartRoutine(Routine routine);
+    RoutineHandle StartRoutine(Routine routine, CallSite where = CallSite::Here());
 
 protected:
     /// Reads the template's values. Every object and component of the template exists by now; no hook has run.

@@ -1,11 +1,28 @@
 #include "engine/timing/Routine.h"
 
+#include "engine/core/Assert.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 namespace lapfield {
 
+namespace {
+
+std::string Describe(const std::exception_ptr& thrown) {
+    try {
+        std::rethrow_exception(thrown);
+    } catch (const std::exception& error) {
+        return error.what();
+    } catch (...) {
+        return "something that is not a std::exception";
+    }
+}
+
+} // namespace
+
 struct RoutineState {
-    RoutineState(Routine body, Lifetime ownerLife) : routine(std::move(body)), owner(std::move(ownerLife)) {}
+    RoutineState(Routine body, Lifetime ownerLife, CallSite start)
+        : routine(std::move(body)), owner(std::move(ownerLife)), where(start) {}
 
     [[nodiscard]] bool IsRunning() const { return !ended && !owner.expired(); }
 
@@ -18,10 +35,16 @@ struct RoutineState {
         lastFrame = Time::Frame();
         routine.coroutine_.resume();
         ended = ended || routine.coroutine_.done();
+        const std::exception_ptr& thrown = routine.coroutine_.promise().thrown;
+        if (thrown)
+            Log::Error("The routine started in {} at {}:{} threw: {}", where.function, where.file, where.line,
+                       Describe(thrown));
+        LAPFIELD_ASSERT(!thrown);
     }
 
     Routine routine;
     Lifetime owner;
+    CallSite where;
     std::int64_t lastFrame = 0;
     bool ended = false;
 };
@@ -47,8 +70,8 @@ std::suspend_always Routine::promise_type::await_transform(const RoutineHandle& 
     return {};
 }
 
-RoutineHandle RoutineRunner::Start(Routine routine, Lifetime owner) {
-    const auto state = std::make_shared<RoutineState>(std::move(routine), std::move(owner));
+RoutineHandle RoutineRunner::Start(Routine routine, Lifetime owner, CallSite where) {
+    const auto state = std::make_shared<RoutineState>(std::move(routine), std::move(owner), where);
     state->Resume();
     if (state->IsRunning())
         started_.push_back(state);

@@ -27,6 +27,18 @@ private:
     std::weak_ptr<RoutineState> state_;
 };
 
+/// Where a call was written, as a default argument gives it. (Clang 14 cannot compile std::source_location.)
+struct CallSite {
+    static constexpr CallSite Here(const char* file = __builtin_FILE(), int line = __builtin_LINE(),
+                                   const char* function = __builtin_FUNCTION()) {
+        return {file, line, function};
+    }
+
+    const char* file;
+    int line;
+    const char* function;
+};
+
 struct NextFrame {};
 
 /// Resumes in the first frame after this much game time.
@@ -43,7 +55,7 @@ public:
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
-        void unhandled_exception() { std::terminate(); }
+        void unhandled_exception() { thrown = std::current_exception(); }
 
         std::suspend_always await_transform(NextFrame) { return {}; }
         std::suspend_always await_transform(Seconds wait);
@@ -51,6 +63,7 @@ public:
 
         double wakeTime = 0.0;
         RoutineHandle awaited;
+        std::exception_ptr thrown; ///< What escaped the routine, which ends it.
     };
 
     Routine(Routine&& other) noexcept : coroutine_(std::exchange(other.coroutine_, nullptr)) {}
@@ -68,8 +81,9 @@ private:
 
 class RoutineRunner {
 public:
-    /// Runs the first step before it returns. The routine ends with `owner`.
-    RoutineHandle Start(Routine routine, Lifetime owner);
+    /// Runs the first step before it returns. The routine ends with `owner`. A routine that throws ends there, and
+    /// the log names what it threw and `where` it was started.
+    RoutineHandle Start(Routine routine, Lifetime owner, CallSite where = CallSite::Here());
     void Step();
 
 private:

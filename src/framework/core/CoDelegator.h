@@ -7,7 +7,9 @@ namespace lapfield {
 
 class CoDelegator : public SingletonComponent<CoDelegator> {
 public:
-    static RoutineHandle Coroutine(Routine routine) { return Instance().StartRoutine(std::move(routine)); }
+    static RoutineHandle Coroutine(Routine routine, CallSite where = CallSite::Here()) {
+        return Instance().StartRoutine(std::move(routine), where);
+    }
     static void StopCoroutineEx(RoutineHandle routine) { routine.Stop(); }
 };
 

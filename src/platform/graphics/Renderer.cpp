@@ -51,6 +51,10 @@ void Switch(GLenum feature, bool on) {
     (on ? glEnable : glDisable)(feature);
 }
 
+// The attributes below read a vertex as four floats, two floats and four bytes, packed in that order.
+static_assert(sizeof(Vertex) == 28 && offsetof(Vertex, position) == 0 && offsetof(Vertex, uv) == 16 &&
+              offsetof(Vertex, color) == 24 && sizeof(Vertex::position) == 16 && sizeof(Vertex::uv) == 8);
+
 void SetAttribute(GLuint location, GLint size, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, size, type, GL_TRUE, sizeof(Vertex), std::bit_cast<const void*>(offset));

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include <stdexcept>
 #include <thread>
 
 namespace lapfield {
@@ -56,6 +57,23 @@ TEST_F(TimingTest, ARoutineEndsForGoodWhenStoppedOrWhenItsObjectIsHidden) {
     Step(2);
     EXPECT_EQ(stopped, 2);
     EXPECT_EQ(hidden, 4);
+}
+
+Routine ThrowAfterAFrame() {
+    co_await NextFrame{};
+    throw std::runtime_error("the road is gone");
+}
+
+TEST_F(TimingTest, ARoutineThatThrowsIsLoggedWithWhereItStartedAndEnds) {
+    auto& host = Object::Create("host").Add<Component>();
+    const RoutineHandle routine = host.StartRoutine(ThrowAfterAFrame());
+    // A debug build stops there, a release build plays on without the routine.
+    EXPECT_DEBUG_DEATH(Step(), "routine started in .*TimingTest.cpp:[0-9]+ threw: the road is gone");
+#ifdef NDEBUG
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(testing::MatchesRegex(".*TimingTest.cpp:[0-9]+ threw: the road is gone")));
+    EXPECT_FALSE(routine.IsRunning());
+#endif
 }
 
 TEST_F(TimingTest, TweensEaseFollowTheirTimeScaleAndChain) {
