@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
+#include "platform/CrashReport.h"
 #include "platform/CurlHttp.h"
 #include "platform/EventFile.h"
 #include "platform/FramePacer.h"
@@ -60,6 +61,9 @@ void Play(const GameOptions& options) {
     const std::string assetFolder = FindAssetFolder();
     const std::string dataFolder = options.dataDir.empty() ? DefaultDataFolder() : options.dataDir;
     SqliteSave save(dataFolder);
+    // After the save, which refuses a second game on the folder.
+    NoteCrashReports(dataFolder);
+    InstallCrashReport(dataFolder);
     GameWindow window(options.size);
     window.SetIcon(assetFolder + "/Atlas/UI/iconCar.svg");
     SystemClock clock;

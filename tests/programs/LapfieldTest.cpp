@@ -6,9 +6,11 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include <cmath>
 #include <csignal>
+#include <filesystem>
 #include <random>
 
 namespace lapfield {
@@ -147,6 +149,38 @@ TEST_F(LapfieldProgram, KilledWhileItEarnsLeavesASoundSaveOfItsLastSecond) {
         gold = GoldIn(save);
         freshSaves += static_cast<double>(killedAt) - NumberIn(save, "LAST_PLAYED_TIME") <= 1.0 ? 1 : 0;
     }
+}
+
+TEST_F(LapfieldProgram, ASegfaultWhileItEarnsLeavesAReportASoundSaveAndAWarningAtTheNextStart) {
+    const rlimit noCoreFile{0, 0};
+    setrlimit(RLIMIT_CORE, &noCoreFile);
+    SqliteSave(data.Path()).Commit({.values = EightFullWorlds()});
+    const double gold = 1e6;
+    Launch();
+    ASSERT_TRUE(Eventually([&] { return GoldIn(SavedValues(data)) > gold * 1.001; })) << game->Errors();
+    game->Signal(SIGSEGV);
+    ASSERT_EQ(game->ExitCode(), 128 + SIGSEGV) << game->Errors();
+
+    std::vector<std::string> reports;
+    for (const auto& entry : std::filesystem::directory_iterator(data.Path())) {
+        if (entry.path().filename().string().starts_with("crash-"))
+            reports.push_back(entry.path().string());
+    }
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_THAT(reports.front(), testing::MatchesRegex(".*/crash-[0-9]+\\.txt"));
+    EXPECT_THAT(game->Errors(), HasSubstr("The report is " + reports.front()));
+    const std::string report = data.Read(std::filesystem::path(reports.front()).filename().string());
+    EXPECT_THAT(report, HasSubstr("Lapfield stopped on SIGSEGV"));
+    EXPECT_THAT(report, testing::ContainsRegex("Backtrace:\n[^\n]*lapfield\\("));
+    EXPECT_THAT(report, testing::ContainsRegex("The last lines of the log:\n.*info: RefDataMgr Init End"));
+    EXPECT_GT(GoldIn(SqliteSave(data.Path()).Load()), gold);
+
+    const std::string warning = "warning: The game stopped unexpectedly last time; the report is " + reports.front();
+    Launch();
+    ASSERT_TRUE(Eventually([&] { return game->Errors().find("RefDataMgr Init End") != std::string::npos; }));
+    game->Signal(SIGTERM);
+    EXPECT_EQ(game->ExitCode(), 0) << game->Errors();
+    EXPECT_EQ(game->Errors().find(warning), game->Errors().rfind(warning));
 }
 
 TEST_F(LapfieldProgram, SaysWhyItCannotStart) {

@@ -1,8 +1,15 @@
 #include "engine/core/Log.h"
 
+#include <spdlog/details/null_mutex.h>
 #include <spdlog/logger.h>
+#include <spdlog/pattern_formatter.h>
+#include <spdlog/sinks/base_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <atomic>
 #include <deque>
 #include <mutex>
 
@@ -11,11 +18,47 @@ namespace {
 
 constexpr std::size_t RECENT_LINES = 300;
 
+/// The last lines as printed, in storage that is never allocated or freed, so a signal handler may read it.
+struct Tail {
+    static constexpr std::size_t LINE_BYTES = 256; ///< A longer line is cut, keeping its line break.
+
+    std::array<std::array<char, LINE_BYTES>, TAIL_LINES> lines{};
+    std::array<std::size_t, TAIL_LINES> lengths{};
+    std::atomic<std::uint64_t> written{0}; ///< Counts every line; the newest is at (written - 1) % TAIL_LINES.
+};
+
+constinit Tail tail;
+
+/// Writes into the tail. The log's own lock guards it, so it needs none.
+class TailSink : public spdlog::sinks::base_sink<spdlog::details::null_mutex> {
+protected:
+    void sink_it_(const spdlog::details::log_msg& message) override {
+        spdlog::memory_buf_t text;
+        formatter_->format(message, text);
+        const std::uint64_t number = tail.written.load(std::memory_order_relaxed);
+        auto& line = tail.lines[number % TAIL_LINES];
+        const std::size_t length = std::min(text.size(), line.size());
+        if (length == 0)
+            return;
+        std::copy_n(text.data(), length, line.begin());
+        line[length - 1] = '\n';
+        tail.lengths[number % TAIL_LINES] = length;
+        tail.written.store(number + 1, std::memory_order_release);
+    }
+
+    void flush_() override {}
+};
+
 struct State {
-    State() { logger.set_pattern("%T.%e %^%l%$: %v"); }
+    State() {
+        logger.set_level(spdlog::level::trace);
+        logger.sinks().front()->set_pattern("%T.%e %^%l%$: %v");
+        logger.sinks().back()->set_pattern("%T.%e %l: %v");
+    }
 
     std::mutex mutex;
-    spdlog::logger logger{"lapfield", std::make_shared<spdlog::sinks::stderr_color_sink_mt>()};
+    spdlog::logger logger{"lapfield",
+                          {std::make_shared<spdlog::sinks::stderr_color_sink_mt>(), std::make_shared<TailSink>()}};
     std::deque<Line> recent;
     std::vector<const std::function<void(const Line&)>*> listeners;
 };
@@ -50,7 +93,20 @@ std::vector<Line> Recent() {
 }
 
 void SetPrintLevel(Level level) {
-    Shared().logger.set_level(ToSpdlog(level));
+    Shared().logger.sinks().front()->set_level(ToSpdlog(level));
+}
+
+void WriteTail(int file) noexcept {
+    const std::uint64_t written = tail.written.load(std::memory_order_acquire);
+    for (std::uint64_t number = written - std::min<std::uint64_t>(written, TAIL_LINES); number < written; ++number) {
+        const std::size_t slot = number % TAIL_LINES;
+        for (std::size_t done = 0; done < tail.lengths[slot];) {
+            const ssize_t wrote = write(file, tail.lines[slot].data() + done, tail.lengths[slot] - done);
+            if (wrote <= 0)
+                return;
+            done += static_cast<std::size_t>(wrote);
+        }
+    }
 }
 
 Listener::Listener(std::function<void(const Line&)> hear) : hear_(std::move(hear)) {

@@ -39,6 +39,13 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
 /// Lines below this level are kept off standard error.
 void SetPrintLevel(Level level);
 
+/// How many lines WriteTail gives.
+inline constexpr std::size_t TAIL_LINES = 200;
+
+/// Writes the latest lines, as printed and oldest first, to a file descriptor. It uses write(2) alone and takes no
+/// lock, so a signal handler may call it; a line that is being logged at that moment may come out garbled.
+void WriteTail(int file) noexcept;
+
 /// Hears every line while it exists. The function runs under the log's lock and must not write to the log.
 class Listener {
 public:
