@@ -8,9 +8,11 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
+#include <array>
 #include <cmath>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <random>
 
 namespace lapfield {
@@ -34,7 +36,7 @@ protected:
 
     void Launch(std::vector<std::string> environment = {}, const std::vector<std::string>& options = {}) {
         environment.insert(environment.begin(), {"--unset=WAYLAND_DISPLAY", display, "SDL_AUDIODRIVER=none"});
-        environment.insert(environment.end(), {Program("lapfield"), "--data-dir", data.Path(), "--language", "en"});
+        environment.insert(environment.end(), {program, "--data-dir", data.Path(), "--language", "en"});
         environment.insert(environment.end(), options.begin(), options.end());
         game.emplace(std::move(environment));
     }
@@ -55,6 +57,7 @@ protected:
         return Eventually([&] { return OnWindow({"getwindowgeometry"}).find(size) != std::string::npos; });
     }
 
+    std::string program = Program("lapfield");
     TempFolder data;
     std::string display;
     std::optional<Process> game;
@@ -181,6 +184,44 @@ TEST_F(LapfieldProgram, ASegfaultWhileItEarnsLeavesAReportASoundSaveAndAWarningA
     game->Signal(SIGTERM);
     EXPECT_EQ(game->ExitCode(), 0) << game->Errors();
     EXPECT_EQ(game->Errors().find(warning), game->Errors().rfind(warning));
+}
+
+/// Width and height, from the header.
+std::pair<int, int> PngSize(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::array<unsigned char, 24> header{};
+    file.read(reinterpret_cast<char*>(header.data()), header.size());
+    const auto number = [&header](int at) {
+        return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3];
+    };
+    return {number(16), number(20)};
+}
+
+TEST_F(LapfieldProgram, InstalledItHasWhatDesktopsLookForAndStartsFromAnotherFolder) {
+    const TempFolder prefix;
+    const std::string buildFolder = std::filesystem::path(Program("lapfield")).parent_path();
+    Process install({LAPFIELD_CMAKE, "--install", buildFolder, "--prefix", prefix.Path()});
+    ASSERT_EQ(install.ExitCode(), 0) << install.Errors();
+
+    const std::string share = prefix.Path() + "/share/";
+    const std::vector<std::vector<std::string>> checks{
+        {"desktop-file-validate", share + "applications/com.morvix.lapfield.desktop"},
+        {"appstreamcli", "validate", "--no-net", share + "metainfo/com.morvix.lapfield.metainfo.xml"}};
+    for (const auto& command : checks) {
+        Process check(command);
+        EXPECT_EQ(check.ExitCode(), 0) << command[0] << ": " << check.Output() << check.Errors();
+    }
+    for (const int size : {16, 32, 48, 64, 128, 256, 512}) {
+        const auto icon = fmt::format("{}icons/hicolor/{}x{}/apps/com.morvix.lapfield.png", share, size, size);
+        EXPECT_EQ(PngSize(icon), std::pair(size, size)) << icon;
+    }
+    EXPECT_TRUE(std::filesystem::exists(share + "icons/hicolor/scalable/apps/com.morvix.lapfield.svg"));
+
+    program = prefix.Path() + "/bin/lapfield";
+    Launch();
+    ASSERT_TRUE(EventuallySaved("OpenTimeKey")) << game->Errors();
+    game->Signal(SIGTERM);
+    EXPECT_EQ(game->ExitCode(), 0) << game->Errors();
 }
 
 TEST_F(LapfieldProgram, SaysWhyItCannotStart) {
