@@ -1,6 +1,7 @@
 // The running engine: it owns the scene, the store and everything that is stepped. One exists at a time.
 #pragma once
 
+#include "engine/core/Assert.h"
 #include "engine/core/Signal.h"
 
 #include <cstdint>
@@ -36,7 +37,10 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    [[nodiscard]] static Engine& Get() { return *current_; }
+    [[nodiscard]] static Engine& Get() {
+        LAPFIELD_ASSERT(current_ != nullptr);
+        return *current_;
+    }
 
     /// Advances the game by 1/60 s.
     void Step();

@@ -1,6 +1,7 @@
 // A behaviour attached to an object, with the hooks that the engine calls.
 #pragma once
 
+#include "engine/core/Assert.h"
 #include "engine/core/Handle.h"
 #include "engine/timing/Routine.h"
 
@@ -13,7 +14,10 @@ class Component : public Tracked {
 public:
     virtual ~Component() = default;
 
-    [[nodiscard]] Object& Owner() const { return *owner_; }
+    [[nodiscard]] Object& Owner() const {
+        LAPFIELD_ASSERT(owner_ != nullptr);
+        return *owner_;
+    }
 
     /// A disabled component gets no hooks but OnCreated, is not drawn and takes no input.
     void SetEnabled(bool enabled);
