@@ -9,7 +9,8 @@ game_packages=(
     libegl1 libegl-mesa0 libgles2 libgl1-mesa-dri fonts-quicksand fonts-wqy-microhei ca-certificates xdg-utils
 )
 test_packages=(
-    clang-format-14 mold libgtest-dev libgmock-dev libcpp-httplib-dev libssl-dev tzdata xvfb xdotool
+    clang-format-14 clang-tidy-14 mold libgtest-dev libgmock-dev libcpp-httplib-dev libssl-dev tzdata xvfb xdotool
+    desktop-file-utils appstream
 )
 
 install_missing() {
