@@ -10,3 +10,9 @@ extern "C" int dlclose(void* /*library*/) {
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so";
 }
+
+/// Mesa's software rasteriser shares its work among threads of its own, by means that the thread sanitizer cannot see
+/// in a library built without it.
+extern "C" const char* __tsan_default_suppressions() {
+    return "race:_dri.so\nrace:libgallium\n";
+}
