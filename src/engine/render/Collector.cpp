@@ -252,7 +252,7 @@ void Collector::UpdateStillScene() {
             still.drawn.push_back(stillPieces_[i]);
     }
     std::erase_if(newcomers,
-                  [this](const StillPiece& piece) { return static_cast<const Drawable*>(piece.drawable)->HasMoved(); });
+                  [](const StillPiece& piece) { return static_cast<const Drawable*>(piece.drawable)->HasMoved(); });
     // Once most of what was kept is gone, as when the world changes, it is cheaper to start again.
     if (2 * gone > static_cast<int>(still.slots.size())) {
         RebuildStillScene();

@@ -108,7 +108,7 @@ public:
         height_ = height;
         wide_ = (width + SIDE - 1) / SIDE;
         high_ = (height + SIDE - 1) / SIDE;
-        tiles_.assign(static_cast<std::size_t>(wide_ * high_), 0);
+        tiles_.assign(static_cast<std::size_t>(wide_) * static_cast<std::size_t>(high_), 0);
         all_ = true;
     }
 
@@ -183,12 +183,14 @@ private:
         const glm::ivec2 last(glm::clamp(high + 1.0f, Vec2(0.0f), size - 1.0f) / static_cast<float>(SIDE));
         for (int row = first.y; row <= last.y; ++row) {
             for (int column = first.x; column <= last.x; ++column)
-                tiles_[static_cast<std::size_t>(row * wide_ + column)] = std::max(At(column, row), mark);
+                tiles_[Index(column, row)] = std::max(At(column, row), mark);
         }
     }
 
-    [[nodiscard]] std::uint8_t At(int column, int row) const {
-        return tiles_[static_cast<std::size_t>(row * wide_ + column)];
+    [[nodiscard]] std::uint8_t At(int column, int row) const { return tiles_[Index(column, row)]; }
+
+    [[nodiscard]] std::size_t Index(int column, int row) const {
+        return static_cast<std::size_t>(row) * static_cast<std::size_t>(wide_) + static_cast<std::size_t>(column);
     }
 
     int width_ = 0;
