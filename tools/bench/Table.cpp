@@ -94,6 +94,7 @@ public:
 
     [[nodiscard]] std::vector<FrameCost> Frames(int count) {
         std::vector<FrameCost> costs;
+        costs.reserve(static_cast<std::size_t>(std::max(count, 0)));
         for (int frame = 0; frame < count; ++frame)
             costs.push_back(Frame());
         return costs;
@@ -162,6 +163,7 @@ CostSummary Summarise(std::vector<FrameCost> costs) {
         return summary;
     const auto middle = [&costs](double FrameCost::*field) {
         std::vector<double> values;
+        values.reserve(costs.size());
         for (const FrameCost& cost : costs)
             values.push_back(cost.*field);
         std::ranges::nth_element(values, values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2));
@@ -262,9 +264,11 @@ void PrintFrameTable() {
         game.CloseDialogs();
         static_cast<void>(game.Frames(UNTIMED_FRAMES));
         std::vector<FrameCost> costs;
+        costs.reserve(static_cast<std::size_t>(PLAYED_FRAMES));
         for (int frame = 0; frame < PLAYED_FRAMES; ++frame)
             costs.push_back(game.Frame(STEPS_PER_PLAYED_FRAME, true));
         std::vector<double> walls;
+        walls.reserve(costs.size());
         for (const FrameCost& cost : costs)
             walls.push_back(cost.wall);
         std::ranges::sort(walls);
