@@ -1,3 +1,4 @@
+#include "economy/refits/RefitMgr.h"
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
 #include "playtest/SampleSaves.h"
@@ -33,6 +34,16 @@ protected:
 private:
     Monkey monkey_{*this, 1};
 };
+
+// bench and the screenshot matrix measure and show the game at its fullest.
+TEST_F(EnduranceTest, EverythingBoughtHasEveryRefitAtTheTopOfItsTable) {
+    Seed(EverythingBought());
+    Start();
+    for (int world = 0; world < WORLD_COUNT; ++world) {
+        for (const auto& refit : RefitMgr::Instance().GetRefitInfoList(world))
+            EXPECT_TRUE(refit->IsMax()) << "world " << world << ", refit " << refit->Row().Des;
+    }
+}
 
 TEST_F(EnduranceTest, EightFullWorldsStillPayAfterAnHourAndHaveStoppedGrowing) {
     config.seed += SeedOffset();
