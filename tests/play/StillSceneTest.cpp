@@ -9,6 +9,9 @@
 #include "support/WorldTest.h"
 #include "world/PerWorld.h"
 
+#include <GLES3/gl3.h>
+#include <SDL2/SDL_video.h>
+
 namespace lapfield {
 namespace {
 
@@ -23,6 +26,18 @@ int Differing(const Bitmap& one, const Bitmap& other) {
         count += a[0] != b[0] || a[1] != b[1] || a[2] != b[2] ? 1 : 0;
     }
     return count;
+}
+
+/// What the current window's framebuffer holds, from the top.
+Bitmap WindowPicture() {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(SDL_GL_GetCurrentWindow(), &width, &height);
+    Bitmap picture(width, height);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    picture.TurnUpsideDown();
+    return picture;
 }
 
 class StillSceneTest : public WorldTest {
@@ -74,6 +89,24 @@ TEST_F(StillSceneTest, EveryWorldLooksTheSameFromTheKeptPicture) {
         for (const int frame : {1, 2}) {
             Wait(0.5);
             ExpectTheSamePicture(fmt::format("world {}, frame {}", world, frame));
+        }
+    }
+}
+
+// A frame without the glow is resolved straight into the window; one with it goes through a picture of its own.
+TEST_F(StillSceneTest, TheWindowShowsTheFrameAsCaptured) {
+    StartWithRenderers();
+    const Bitmap window = WindowPicture();
+    ASSERT_EQ(window.width, Engine::Get().ScreenWidth());
+    ASSERT_EQ(window.height, Engine::Get().ScreenHeight());
+    for (const int world : {0, 5}) {
+        Send::SendMsg<SendType::ChooseStation>(world);
+        Wait(3.0);
+        for (int frame = 0; frame < 2; ++frame) {
+            Wait(0.5);
+            const Bitmap captured = cached->Capture();
+            cached->Draw({0, 0, captured.width, captured.height});
+            EXPECT_EQ(Differing(captured, WindowPicture()), 0) << "world " << world << ", frame " << frame;
         }
     }
 }

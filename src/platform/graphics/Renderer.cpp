@@ -238,11 +238,17 @@ void Copy(const RenderTarget& source, const Viewport& to) {
 } // namespace
 
 struct Renderer::Backend {
-    void DrawFrame();
+    /// Into the frame target, or straight into the window's own framebuffer where it may be, which saves a copy of the
+    /// whole picture. True if it went to the window.
+    bool DrawFrame(const Viewport* window = nullptr);
     void FitScreen();
     void Upload();
     void UploadStill();
-    void DrawScene();
+    [[nodiscard]] bool GoesStraightToWindow(const Viewport& window, bool smoothed) const;
+    /// Resolves the multisampled target into the window; false, and never tried again, if the device refuses.
+    [[nodiscard]] bool ResolveIntoWindow();
+    /// True if it was resolved into the window.
+    [[nodiscard]] bool DrawScene(bool smoothed, bool intoWindow);
     /// False when the still solids were drawn into the target itself.
     [[nodiscard]] bool DrawStill(const RenderTarget& target);
     void DrawBatches(std::span<const Batch> batches, const Rect* within = nullptr);
@@ -271,9 +277,12 @@ struct Renderer::Backend {
     std::size_t cachedBatches = 0;
     StaleTiles stale; ///< Of the multisampled target, against the picture.
     Color cachedBackground;
+
+    bool multisample = true;        ///< Where the device can.
+    bool windowTakesResolve = true; ///< Until the device refuses.
 };
 
-void Renderer::Backend::DrawFrame() {
+bool Renderer::Backend::DrawFrame(const Viewport* window) {
     // Blending may dim the glow that the alpha channel holds, but never adds to it.
     glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
@@ -285,13 +294,40 @@ void Renderer::Backend::DrawFrame() {
     Upload();
     UploadStill();
 
-    DrawScene();
+    const bool smoothed = multisampled && !(list.scene.empty() && list.still.batches.empty());
+    const bool intoWindow = DrawScene(smoothed, window && GoesStraightToWindow(*window, smoothed));
     if (list.glow > 0.0f)
         glow.Apply(*frame, list.glow);
     if (std::ranges::any_of(list.overlay, [](const Batch& batch) { return batch.state.surface != Surface::Flat; }))
         Clear({}, GL_DEPTH_BUFFER_BIT);
     BindVertices(vertices);
     DrawBatches(list.overlay);
+    return intoWindow;
+}
+
+bool Renderer::Backend::GoesStraightToWindow(const Viewport& window, bool smoothed) const {
+    // A resolve keeps its place and size, and the window has neither depth for the interface nor a texture for the
+    // glow. The picture must fill the window, for nothing else blackens the rest.
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(SDL_GL_GetCurrentWindow(), &width, &height);
+    return windowTakesResolve && smoothed && list.glow <= 0.0f && window.x == 0 && window.y == 0 &&
+           window.width == frame->Width() && window.height == frame->Height() && width == window.width &&
+           height == window.height &&
+           std::ranges::all_of(list.overlay, [](const Batch& batch) { return batch.state.surface == Surface::Flat; });
+}
+
+bool Renderer::Backend::ResolveIntoWindow() {
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glViewport(0, 0, frame->Width(), frame->Height());
+    Copy(*multisampled, {0, 0, frame->Width(), frame->Height()});
+    if (glGetError() == GL_NO_ERROR)
+        return true;
+    Log::Info("The window cannot take the multisampled picture, so it is resolved into a picture of its own first");
+    windowTakesResolve = false;
+    return false;
 }
 
 void Renderer::Backend::FitScreen() {
@@ -345,8 +381,7 @@ void Renderer::Backend::UploadStill() {
     stillUploaded = still.vertices.size();
 }
 
-void Renderer::Backend::DrawScene() {
-    const bool smoothed = multisampled && !(list.scene.empty() && list.still.batches.empty());
+bool Renderer::Backend::DrawScene(bool smoothed, bool intoWindow) {
     const RenderTarget& target = smoothed ? *multisampled : *frame;
     const bool cached = DrawStill(target);
     BindVertices(vertices);
@@ -357,9 +392,12 @@ void Renderer::Backend::DrawScene() {
     else
         stale.MarkAll();
     if (!smoothed)
-        return;
+        return false;
+    if (intoWindow && ResolveIntoWindow())
+        return true;
     frame->BindForDrawing();
     Copy(*multisampled, {0, 0, frame->Width(), frame->Height()});
+    return false;
 }
 
 bool Renderer::Backend::DrawStill(const RenderTarget& target) {
@@ -438,7 +476,8 @@ Renderer::Renderer(std::unique_ptr<Backend> backend) : backend_(std::move(backen
 Renderer::~Renderer() = default;
 
 void Renderer::Draw(const Viewport& viewport) {
-    backend_->DrawFrame();
+    if (backend_->DrawFrame(&viewport))
+        return;
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     Clear({0.0f, 0.0f, 0.0f}, GL_COLOR_BUFFER_BIT);
     Copy(*backend_->frame, viewport);
