@@ -48,12 +48,12 @@ protected:
     }
 
     /// The three draw the same frames, so that they lay out their sprites alike.
-    void StartWithRenderers() {
+    void StartWithRenderers(bool multisample = true) {
         Start();
         (void)GetRenderer(); // Its context serves the others too.
-        cached = Renderer::Create(StillDrawing::Cached);
-        redrawn = Renderer::Create(StillDrawing::Redrawn);
-        anew = Renderer::Create(StillDrawing::Anew);
+        cached = Renderer::Create(StillDrawing::Cached, multisample);
+        redrawn = Renderer::Create(StillDrawing::Redrawn, multisample);
+        anew = Renderer::Create(StillDrawing::Anew, multisample);
         ASSERT_TRUE(cached && redrawn && anew);
     }
 
@@ -86,6 +86,21 @@ TEST_F(StillSceneTest, EveryWorldLooksTheSameFromTheKeptPicture) {
         DrawAll();
         // Cars, passengers and the animated scenery move on over the picture kept from the frame before; the frame
         // after that restores only where they were.
+        for (const int frame : {1, 2}) {
+            Wait(0.5);
+            ExpectTheSamePicture(fmt::format("world {}, frame {}", world, frame));
+        }
+    }
+}
+
+// England's road is see-through, and Germany glows.
+TEST_F(StillSceneTest, WithoutMultisamplingTheKeptPictureLooksTheSame) {
+    StartWithRenderers(false);
+    for (const int world : {0, 2, 5}) {
+        Send::SendMsg<SendType::ChooseStation>(world);
+        Wait(3.0);
+        DrawAll();
+        EXPECT_GT(Differing(cached->Capture(), GetRenderer().Capture()), 0) << "the edges are not smoothed";
         for (const int frame : {1, 2}) {
             Wait(0.5);
             ExpectTheSamePicture(fmt::format("world {}, frame {}", world, frame));

@@ -338,9 +338,12 @@ void Renderer::Backend::FitScreen() {
     frame.emplace(width, height, DepthBuffer::With);
     if (!frame->IsComplete())
         Log::Error("The device cannot draw {}x{} pixels", width, height);
-    multisampled.emplace(width, height, DepthBuffer::With, SAMPLES);
-    if (!multisampled->IsComplete())
-        multisampled.reset();
+    multisampled.reset();
+    if (multisample) {
+        multisampled.emplace(width, height, DepthBuffer::With, SAMPLES);
+        if (!multisampled->IsComplete())
+            multisampled.reset();
+    }
     cache.reset();
     cacheDrawn = false;
     stale.Resize(width, height);
@@ -458,8 +461,9 @@ void Renderer::Backend::DrawBatches(std::span<const Batch> batches, const Rect* 
     glDisable(GL_SCISSOR_TEST);
 }
 
-std::unique_ptr<Renderer> Renderer::Create(StillDrawing still) {
+std::unique_ptr<Renderer> Renderer::Create(StillDrawing still, bool multisample) {
     auto backend = std::make_unique<Backend>();
+    backend->multisample = multisample;
     if (!backend->plain.IsLinked() || !backend->textured.IsLinked() || !backend->atlas.IsUsable())
         return nullptr;
     backend->list.keepStill = still != StillDrawing::Anew;

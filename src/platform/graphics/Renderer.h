@@ -33,8 +33,10 @@ enum class StillDrawing {
 /// A renderer may outlive an engine and serve the next.
 class Renderer {
 public:
-    /// Null, with the reason logged, when the device or the fonts will not do.
-    [[nodiscard]] static std::unique_ptr<Renderer> Create(StillDrawing still = StillDrawing::Cached);
+    /// Null, with the reason logged, when the device or the fonts will not do. Without `multisample`, it draws as on a
+    /// device that cannot.
+    [[nodiscard]] static std::unique_ptr<Renderer> Create(StillDrawing still = StillDrawing::Cached,
+                                                          bool multisample = true);
     ~Renderer();
 
     /// Draws a frame of the engine's screen size into a part of the window, and blackens the rest. The caller swaps.
