@@ -111,6 +111,7 @@ void Collector::MoveTo(const DrawContext& context, const Viewpoint& viewpoint, D
     viewpoint_ = &viewpoint;
     drawable_ = &drawable;
     drawableCalls_ = 0;
+    litCalls_ = 0;
     localToClip_ = viewpoint.projection * context.matrix;
 
     const auto isUnit = [this](int axis, Vec2 unit) {
@@ -122,6 +123,8 @@ void Collector::MoveTo(const DrawContext& context, const Viewpoint& viewpoint, D
 
 void Collector::Finish() {
     UpdateStillScene();
+    list_.lit.last.swap(list_.lit.next);
+    list_.lit.next.clear();
     std::ranges::stable_sort(pieces_, {},
                              [](const Piece& piece) { return std::tuple(piece.stage, piece.order, -piece.distance); });
     list_.vertices.clear();
@@ -148,11 +151,31 @@ void Collector::DrawMesh(const Mesh& mesh, const Material& material) {
     }
     if (IsOffScreen(mesh, localToClip_))
         return;
-    AddMesh(mesh, material, Matrix(), Alpha());
+    AddLitMesh(mesh, material);
     // See-through meshes count as textured so that they share batches with the particles sorted between them.
     const bool solid = material.blend == Blend::Opaque && Alpha() >= 1.0f;
     EndPiece(solid ? Surface::Solid : Surface::SeeThrough, !solid, material.order,
              TransformPoint(Matrix(), (mesh.Min() + mesh.Max()) * 0.5f));
+}
+
+void Collector::AddLitMesh(const Mesh& mesh, const Material& material) {
+    LitMeshes& lit = list_.lit;
+    const LitMeshes::Key key(drawable_, litCalls_++);
+    const LitSource source{
+        &mesh,   mesh.Version(),         mesh.Triangles().size(), material,          Matrix(),
+        Alpha(), viewpoint_->projection, viewpoint_->eye,         viewpoint_->light, atlas_.WhiteTexel()};
+    auto kept = lit.last.extract(key);
+    if (kept && kept.mapped().source == source) {
+        const std::vector<Vertex>& vertices = kept.mapped().vertices;
+        vertices_->insert(vertices_->end(), vertices.begin(), vertices.end());
+        lit.next.insert(std::move(kept));
+        return;
+    }
+    const std::size_t first = vertices_->size();
+    AddMesh(mesh, material, Matrix(), Alpha());
+    LitMeshes::Lit& fresh = lit.next[key];
+    fresh.source = source;
+    fresh.vertices.assign(vertices_->begin() + static_cast<std::ptrdiff_t>(first), vertices_->end());
 }
 
 void Collector::AddMesh(const Mesh& mesh, const Material& material, const Mat4& matrix, float alpha) {

@@ -69,6 +69,8 @@ private:
         Batch batch;
     };
 
+    /// As AddMesh, or by copying what the same mesh gave in the last frame.
+    void AddLitMesh(const Mesh& mesh, const Material& material);
     /// Lights and projects a mesh into the vertices; false if none of it faces the camera.
     void AddMesh(const Mesh& mesh, const Material& material, const Mat4& matrix, float alpha);
     [[nodiscard]] bool MayStandStill(const Material& material) const;
@@ -104,6 +106,7 @@ private:
     const Viewpoint* viewpoint_ = nullptr;
     Drawable* drawable_ = nullptr;
     int drawableCalls_ = 0;
+    int litCalls_ = 0; ///< Of the drawable's meshes drawn with what moves.
     Mat4 localToClip_{1.0f};
     bool pixelAligned_ = false;
     std::vector<Vertex>* vertices_;

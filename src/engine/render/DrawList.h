@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 namespace lapfield {
@@ -84,6 +85,35 @@ struct StillScene {
     Light light;
 };
 
+/// What a mesh drawn with what moves was lit and projected from.
+struct LitSource {
+    const Mesh* mesh = nullptr;
+    std::uint64_t version = 0;
+    std::size_t triangles = 0;
+    Material material;
+    Mat4 matrix{1.0f};
+    float alpha = 1.0f;
+    Mat4 projection{1.0f};
+    Vec4 eye{0.0f};
+    Light light;
+    Vec2 white{0.0f};
+
+    bool operator==(const LitSource&) const = default;
+};
+
+/// The vertices of the meshes drawn with what moves in the last frame, by drawable and its count of meshes: one that
+/// neither moved nor changed, such as a car that waits or a shadow beside a still tree, is not lit again.
+struct LitMeshes {
+    struct Lit {
+        LitSource source;
+        std::vector<Vertex> vertices;
+    };
+    using Key = std::pair<const void*, int>; ///< The drawable is only compared: it may be gone.
+
+    std::map<Key, Lit> last;
+    std::map<Key, Lit> next; ///< Filled while a list is built.
+};
+
 struct DrawList {
     /// Replaces the contents with what the running engine shows now. Still solids go to `still` when it is kept.
     void Build(Atlas& atlas);
@@ -102,6 +132,7 @@ struct DrawList {
 
     /// Where Build gathers the vertices. It is kept so that a frame need not allocate megabytes.
     std::vector<Vertex> unsorted;
+    LitMeshes lit;
 };
 
 } // namespace lapfield

@@ -1,6 +1,14 @@
 #include "engine/render/Mesh.h"
 
+#include <atomic>
+
 namespace lapfield {
+
+std::uint64_t Mesh::NextVersion() {
+    // Models are built on loading threads too.
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
 
 void Mesh::AddTriangle(const MeshVertex& a, const MeshVertex& b, const MeshVertex& c) {
     const Vec3 normal = glm::cross(b.position - a.position, c.position - a.position);
@@ -9,6 +17,7 @@ void Mesh::AddTriangle(const MeshVertex& a, const MeshVertex& b, const MeshVerte
         return;
     if (triangles_.empty())
         min_ = max_ = a.position;
+    version_ = NextVersion();
     triangles_.push_back({{a, b, c}, normal / length});
     for (const MeshVertex& corner : triangles_.back().corners) {
         min_ = glm::min(min_, corner.position);

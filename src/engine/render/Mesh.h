@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 namespace lapfield {
@@ -37,7 +38,13 @@ public:
     [[nodiscard]] Vec3 Min() const { return min_; }
     [[nodiscard]] Vec3 Max() const { return max_; }
 
+    /// Unique to these contents among all meshes: it changes whenever a triangle is added, and a copy shares it.
+    [[nodiscard]] std::uint64_t Version() const { return version_; }
+
 private:
+    [[nodiscard]] static std::uint64_t NextVersion();
+
+    std::uint64_t version_ = NextVersion();
     std::vector<Triangle> triangles_;
     Vec3 min_{0.0f};
     Vec3 max_{0.0f};

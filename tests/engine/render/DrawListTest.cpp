@@ -1,7 +1,10 @@
 #include "engine/render/DrawList.h"
 
 #include "engine/Assets.h"
+#include "engine/models/MeshRenderer.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Sprite.h"
 #include "support/EngineTest.h"
 #include "support/FakeAtlas.h"
@@ -144,6 +147,44 @@ children:
     Draw();
     EXPECT_EQ(list.still.batches.size(), 2u) << "the newcomer is added";
     EXPECT_EQ(list.still.generation, generation);
+}
+
+TEST_F(DrawListTest, LightsWhatMovesAgainOnlyWhenItMovedOrChanged) {
+    Object& car = Build(R"(
+children:
+  camera: {Camera: {}}
+  car: {position: [0, 0, 9], Moving: {}, MeshRenderer: {model: [{box: 1, color: "020000", glow: 1}]}}
+)")
+                      .Need("car");
+    const auto positions = [this] {
+        std::vector<Vec4> all;
+        for (const Vertex& vertex : list.vertices)
+            all.push_back(vertex.position);
+        return all;
+    };
+    EXPECT_THAT(Draw(), ElementsAre(2));
+    const std::vector<Vec4> standing = positions();
+    EXPECT_THAT(Draw(), ElementsAre(2));
+    EXPECT_EQ(positions(), standing);
+
+    auto& renderer = car.Need<MeshRenderer>();
+    Material dimmed;
+    dimmed.color = Color{0.5f, 1.0f, 1.0f};
+    renderer.SetMaterial(&dimmed);
+    EXPECT_THAT(Draw(), ElementsAre(1)) << "recoloured";
+    car.SetLocalPosition({1.0f, 0.0f, 9.0f});
+    Draw();
+    EXPECT_NE(positions(), standing) << "moved";
+
+    // A mesh that grows in place is lit again.
+    const Mesh box = *renderer.GetMesh();
+    Mesh grown = box;
+    renderer.SetMesh(&grown);
+    Draw();
+    const std::size_t before = list.vertices.size();
+    grown.Append(box, glm::translate(Mat4(1.0f), Vec3(0.0f, 2.0f, 0.0f)));
+    Draw();
+    EXPECT_GT(list.vertices.size(), before);
 }
 
 TEST_F(DrawListTest, ProjectsAsTheCameraMeasures) {
