@@ -176,6 +176,9 @@ Model Model::Build(const Data& source, const PaletteScope& palette, const Mat4& 
         if (!IsHidden(face, viewpoints))
             (std::min({a.color.a, b.color.a, c.color.a}) < 1.0f ? model.seeThrough : model.solid).AddTriangle(a, b, c);
     }
+    // Models are kept for the whole run.
+    model.solid.Trim();
+    model.seeThrough.Trim();
     return model;
 }
 

@@ -32,6 +32,9 @@ public:
     /// Adds a moved copy of another mesh. A mirroring matrix keeps the fronts outside.
     void Append(const Mesh& other, const Mat4& matrix);
 
+    /// Gives back the room held for more triangles, once the mesh is complete.
+    void Trim() { triangles_.shrink_to_fit(); }
+
     [[nodiscard]] const std::vector<Triangle>& Triangles() const { return triangles_; }
 
     /// The corners of the box around all triangles.

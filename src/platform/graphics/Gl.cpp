@@ -7,7 +7,8 @@
 namespace lapfield {
 namespace {
 
-void AttachShader(GLuint program, GLenum type, std::string_view body) {
+/// The shader is marked for deletion: it goes once detached.
+GLuint AttachShader(GLuint program, GLenum type, std::string_view body) {
     const std::string source = fmt::format("#version 300 es\nprecision highp float;\n{}", body);
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(type);
@@ -22,6 +23,7 @@ void AttachShader(GLuint program, GLenum type, std::string_view body) {
     }
     glAttachShader(program, shader);
     glDeleteShader(shader);
+    return shader;
 }
 
 } // namespace
@@ -35,9 +37,12 @@ Texture::Texture(int width, int height) {
 }
 
 Program::Program(std::string_view vertexSource, std::string_view fragmentSource) : name_(glCreateProgram()) {
-    AttachShader(name_, GL_VERTEX_SHADER, vertexSource);
-    AttachShader(name_, GL_FRAGMENT_SHADER, fragmentSource);
+    const GLuint vertex = AttachShader(name_, GL_VERTEX_SHADER, vertexSource);
+    const GLuint fragment = AttachShader(name_, GL_FRAGMENT_SHADER, fragmentSource);
     glLinkProgram(name_);
+    // The linked program needs its shaders no more, and the driver frees what it compiled them into.
+    glDetachShader(name_, vertex);
+    glDetachShader(name_, fragment);
     if (IsLinked())
         return;
     std::array<char, 1024> reason{};
