@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <span>
+#include <thread>
 #include <utility>
 
 namespace lapfield {
@@ -33,6 +34,24 @@ constexpr float MAX_GLYPH_PIXELS = 384.0f;
 constexpr float OUTLINE_STEPS_PER_EM = 100.0f;
 constexpr float MAX_OUTLINE_EMS = 0.5f;
 
+/// A window brings a few dozen sprites, one or two of which take most of the time.
+constexpr int MAX_WORKERS = 6;
+
+int WorkerCount() {
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, MAX_WORKERS);
+}
+
+/// What a map of pictures holds under a key, if anything.
+template <typename Map>
+const typename Map::mapped_type::value_type* Held(const Map& map, const typename Map::key_type& key) {
+    const auto found = map.find(key);
+    return found != map.end() && found->second ? &*found->second : nullptr;
+}
+
+Rect Moved(const Rect& rect, Vec2 offset) {
+    return {rect.min + offset, rect.max + offset};
+}
+
 int GlyphSize(float pixelsPerEm) {
     const float wanted = std::min(pixelsPerEm * OVERSAMPLING, std::max(pixelsPerEm * 1.3f, OVERSAMPLED_UP_TO));
     const float rung =
@@ -42,13 +61,14 @@ int GlyphSize(float pixelsPerEm) {
 
 } // namespace
 
-TextureAtlas::TextureAtlas() {
+TextureAtlas::TextureAtlas() : workers_(WorkerCount()) {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide_);
     maxSide_ = std::min(maxSide_, LARGEST_SIDE);
     Reset(std::min(FIRST_SIDE, maxSide_));
 }
 
 bool TextureAtlas::MakeRoom() {
+    const bool asPlaced = FinishDrawings();
     const bool mayGrow = side_ < maxSide_ && listsSinceReset_ < SHORT_LIFE;
     const bool mayRegainDetail = detail_ < 1.0f && listsSinceReset_ == SHORT_LIFE;
     if (overflowed_ && mayGrow) {
@@ -59,8 +79,9 @@ bool TextureAtlas::MakeRoom() {
     } else if (overflowed_ && detail_ > MIN_DETAIL) {
         detail_ *= 0.5f;
         Reset(side_);
-    } else {
+    } else if (asPlaced) {
         listsSinceReset_ = std::min(listsSinceReset_ + 1, SHORT_LIFE);
+        kept_.reset();
         return false;
     }
     return true;
@@ -73,8 +94,14 @@ std::optional<Rect> TextureAtlas::SpritePicture(const Sprite& sprite, float pixe
         sprite.isSoft ? sprite.size.x : MAX_SPRITE_PIXELS * std::min(sprite.size.x / sprite.size.y, 1.0f);
     const int width = std::max(static_cast<int>(std::lround(std::min(pixelsWide, widest) * detail_)), 1);
     const auto [entry, isNew] = sprites_.try_emplace({sprite.digest, width});
-    if (isNew)
+    if (!isNew)
+        return entry->second;
+    if (const Rect* kept = kept_ ? Held(kept_->sprites, entry->first) : nullptr) {
+        const std::optional<Vec2> offset = CopyKept(*kept);
+        entry->second = offset ? std::optional(Moved(*kept, *offset)) : std::nullopt;
+    } else {
         entry->second = AddSprite(sprite, width);
+    }
     return entry->second;
 }
 
@@ -84,14 +111,31 @@ std::optional<GlyphPicture> TextureAtlas::Glyph(char32_t letter, float pixelsPer
     const int size = GlyphSize(pixelsPerEm * detail_);
     const float outline = std::round(std::min(outlineEms, MAX_OUTLINE_EMS) * OUTLINE_STEPS_PER_EM);
     const auto [entry, isNew] = glyphs_.try_emplace({letter, size, static_cast<int>(outline)});
-    if (isNew)
+    if (!isNew)
+        return entry->second;
+    if (const GlyphPicture* kept = kept_ ? Held(kept_->glyphs, entry->first) : nullptr) {
+        const std::optional<Vec2> offset = CopyKept({kept->uv.min + MARGIN, kept->uv.max - MARGIN});
+        entry->second = offset ? std::optional(GlyphPicture{Moved(kept->uv, *offset), kept->box}) : std::nullopt;
+    } else {
         entry->second = AddGlyph(letter, size, outline / OUTLINE_STEPS_PER_EM);
+    }
     return entry->second;
 }
 
 void TextureAtlas::Reset(int side) {
-    if (std::exchange(side_, side) != side)
-        texture_.emplace(side, side);
+    if (texture_) {
+        kept_.emplace();
+        kept_->texture = std::move(texture_);
+        kept_->sprites = std::move(sprites_);
+        kept_->glyphs = std::move(glyphs_);
+        GLint reading = 0;
+        glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, kept_->reader.Get());
+        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, kept_->texture->Name(), 0);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+    }
+    side_ = side;
+    texture_ = std::make_unique<Texture>(side, side);
     columnTops_.assign(side / COLUMN_WIDTH, 0);
     sprites_.clear();
     glyphs_.clear();
@@ -132,18 +176,72 @@ std::optional<Rect> TextureAtlas::Add(const Bitmap& bitmap) {
     return Rect{corner, corner + Vec2(bitmap.width, bitmap.height)};
 }
 
+bool TextureAtlas::FinishDrawings() {
+    workers_.Wait();
+    bool asPlaced = true;
+    Bind();
+    for (const Drawing& drawing : drawings_) {
+        std::optional<Rect>& entry = sprites_.at(drawing.key);
+        if (!drawing.bitmap) {
+            if (unreadable_.insert(drawing.key.first).second)
+                Log::Error("The sprite \"{}\" cannot be drawn", drawing.name);
+            entry.reset();
+            asPlaced = false;
+            continue;
+        }
+        const Bitmap& padded = *drawing.bitmap;
+        glTexSubImage2D(GL_TEXTURE_2D, 0, drawing.place.x, drawing.place.y, padded.width, padded.height, GL_RGBA,
+                        GL_UNSIGNED_BYTE, padded.pixels.data());
+        const auto height = static_cast<float>(padded.height - 2 * PADDING);
+        if (entry->Size().y != height) {
+            entry->max.y = entry->min.y + height;
+            asPlaced = false;
+        }
+    }
+    drawings_.clear();
+    return asPlaced;
+}
+
+std::optional<Vec2> TextureAtlas::CopyKept(const Rect& picture) {
+    const glm::ivec2 from = glm::ivec2(picture.min) - PADDING;
+    const glm::ivec2 size = glm::ivec2(picture.Size()) + 2 * PADDING;
+    const std::optional<glm::ivec2> place = TakePlace(size.x, size.y);
+    if (!place) {
+        overflowed_ = true;
+        return std::nullopt;
+    }
+    GLint reading = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, kept_->reader.Get());
+    Bind();
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, place->x, place->y, from.x, from.y, size.x, size.y);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+    return Vec2(*place - from);
+}
+
 std::optional<Rect> TextureAtlas::AddSprite(const Sprite& sprite, int width) {
     if (overflowed_)
         return std::nullopt;
-    const std::optional<Bitmap> bitmap = Bitmap::FromSvg(sprite.svg, width);
-    if (!bitmap) {
-        if (unreadable_.insert(sprite.digest).second)
-            Log::Error("The sprite \"{}\" cannot be drawn", sprite.name);
+    // The rasteriser rounds its size up, which would add a clear row or column. The place is taken for the height
+    // that the proportions give, and the picture made to fit it once drawn.
+    const auto height = static_cast<int>(std::lround(static_cast<float>(width) * sprite.size.y / sprite.size.x));
+    const glm::ivec2 size(width, std::max(height, 1));
+    const std::optional<glm::ivec2> place = TakePlace(size.x + 2 * PADDING, size.y + 2 * PADDING);
+    if (!place) {
+        overflowed_ = true;
         return std::nullopt;
     }
-    // The rasteriser rounds its size up, which would add a clear row or column.
-    const auto height = static_cast<int>(std::lround(static_cast<float>(width) * sprite.size.y / sprite.size.x));
-    return Add(bitmap->Cut(0, 0, width, std::clamp(height, 1, bitmap->height)));
+    Drawing& drawing = drawings_.emplace_back(Drawing{sprite.svg, sprite.name, {sprite.digest, width}, *place, {}});
+    workers_.Run([&drawing, size] {
+        const std::optional<Bitmap> bitmap = Bitmap::FromSvg(drawing.svg, size.x);
+        if (!bitmap)
+            return;
+        const Bitmap cut = bitmap->Cut(0, 0, size.x, std::min(size.y, bitmap->height));
+        drawing.bitmap = cut.Cut(-PADDING, -PADDING, cut.width + 2 * PADDING, cut.height + 2 * PADDING);
+        drawing.bitmap->TurnUpsideDown();
+    });
+    const Vec2 corner(*place + PADDING);
+    return Rect{corner, corner + Vec2(size)};
 }
 
 std::optional<GlyphPicture> TextureAtlas::AddGlyph(char32_t letter, int size, float outlineEms) {

@@ -4,8 +4,12 @@
 #include "engine/render/Atlas.h"
 #include "platform/graphics/Gl.h"
 #include "platform/graphics/Typeface.h"
+#include "platform/graphics/Workers.h"
 
+#include <deque>
+#include <memory>
 #include <set>
+#include <string>
 
 namespace lapfield {
 
@@ -17,8 +21,9 @@ public:
     void Bind() const { texture_->Bind(); }
     [[nodiscard]] int Side() const { return side_; }
 
-    /// Call it after building a draw list. True when a picture found no room and room has been made: the list is then
-    /// void and must be built again. It gives false after a few rounds, whatever the list asks for.
+    /// Call it after building a draw list: it finishes the pictures that the list asked for. True when a picture found
+    /// no room and room has been made, or a drawing could not be read: the list is then void and must be built again.
+    /// It gives false after a few rounds, whatever the list asks for.
     [[nodiscard]] bool MakeRoom();
 
     [[nodiscard]] std::optional<Rect> SpritePicture(const Sprite& sprite, float pixelsWide) override;
@@ -27,16 +32,42 @@ public:
     [[nodiscard]] float Advance(char32_t letter, char32_t next) override { return typeface_.Advance(letter, next); }
 
 private:
+    using SpriteKey = std::pair<std::size_t, int>;
+
+    /// A sprite given a place in the atlas, which a worker is rasterising.
+    struct Drawing {
+        std::string svg;
+        std::string name;
+        SpriteKey key;
+        glm::ivec2 place;
+        std::optional<Bitmap> bitmap; ///< The worker's, with its padding and upside down.
+    };
+
+    /// The texture before the last reset, with what it held, until the list built after it is final. Its pictures are
+    /// copied rather than rasterised again.
+    struct Kept {
+        std::unique_ptr<Texture> texture;
+        GlFramebuffer reader;
+        std::map<SpriteKey, std::optional<Rect>> sprites;
+        std::map<std::tuple<char32_t, int, int>, std::optional<GlyphPicture>> glyphs;
+    };
+
     void Reset(int side);
+
+    /// Uploads the pictures of the workers. False when one came out other than its place was taken for.
+    [[nodiscard]] bool FinishDrawings();
 
     /// Takes the lowest free place for a picture, and gives its bottom left corner.
     [[nodiscard]] std::optional<glm::ivec2> TakePlace(int width, int height);
     [[nodiscard]] std::optional<Rect> Add(const Bitmap& bitmap);
+    /// A picture of the kept texture, into a place of its own: the offset from its old place to its new.
+    [[nodiscard]] std::optional<Vec2> CopyKept(const Rect& picture);
     [[nodiscard]] std::optional<Rect> AddSprite(const Sprite& sprite, int width);
     [[nodiscard]] std::optional<GlyphPicture> AddGlyph(char32_t letter, int size, float outlineEms);
 
     Typeface typeface_;
-    std::optional<Texture> texture_;
+    std::unique_ptr<Texture> texture_;
+    std::optional<Kept> kept_;
     int side_ = 0;
     int maxSide_ = 0;
     Vec2 white_{0.0f};
@@ -47,9 +78,13 @@ private:
     /// Scales every picture. It drops below 1, for a while, when a single frame does not fit the largest texture.
     float detail_ = 1.0f;
 
-    std::map<std::pair<std::size_t, int>, std::optional<Rect>> sprites_;
+    std::map<SpriteKey, std::optional<Rect>> sprites_;
     std::map<std::tuple<char32_t, int, int>, std::optional<GlyphPicture>> glyphs_;
     std::set<std::size_t> unreadable_;
+
+    /// The sprites of the list being built are rasterised side by side, while it goes on; letters stay on this thread.
+    std::deque<Drawing> drawings_;
+    Workers workers_; ///< Last, so that its threads stop before what they write to goes.
 };
 
 } // namespace lapfield
