@@ -37,6 +37,9 @@ constexpr float MAX_OUTLINE_EMS = 0.5f;
 /// A window brings a few dozen sprites, one or two of which take most of the time.
 constexpr int MAX_WORKERS = 6;
 
+/// A list that asks for more new letters than this is built again: to rasterise them side by side saves more.
+constexpr int LETTERS_AT_ONCE = 8;
+
 int WorkerCount() {
     return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, MAX_WORKERS);
 }
@@ -46,6 +49,19 @@ template <typename Map>
 const typename Map::mapped_type::value_type* Held(const Map& map, const typename Map::key_type& key) {
     const auto found = map.find(key);
     return found != map.end() && found->second ? &*found->second : nullptr;
+}
+
+/// With clear padding around it, and upside down as OpenGL counts rows.
+Bitmap Padded(const Bitmap& bitmap) {
+    Bitmap padded = bitmap.Cut(-PADDING, -PADDING, bitmap.width + 2 * PADDING, bitmap.height + 2 * PADDING);
+    padded.TurnUpsideDown();
+    return padded;
+}
+
+/// The rasteriser rounds its size up, which would add a clear row or column.
+std::optional<Bitmap> Rasterise(const std::string& svg, glm::ivec2 size) {
+    const std::optional<Bitmap> bitmap = Bitmap::FromSvg(svg, size.x);
+    return bitmap ? std::optional(Padded(bitmap->Cut(0, 0, size.x, std::min(size.y, bitmap->height)))) : std::nullopt;
 }
 
 Rect Moved(const Rect& rect, Vec2 offset) {
@@ -62,6 +78,11 @@ int GlyphSize(float pixelsPerEm) {
 } // namespace
 
 TextureAtlas::TextureAtlas() : workers_(WorkerCount()) {
+    for (int worker = 0; worker < workers_.Count(); ++worker) {
+        if (std::unique_ptr<Typeface> twin = typeface_.Twin())
+            spareTypefaces_.push_back(std::move(twin));
+    }
+    haveTwins_ = std::ssize(spareTypefaces_) == workers_.Count();
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide_);
     maxSide_ = std::min(maxSide_, LARGEST_SIDE);
     Reset(std::min(FIRST_SIDE, maxSide_));
@@ -82,6 +103,8 @@ bool TextureAtlas::MakeRoom() {
     } else if (asPlaced) {
         listsSinceReset_ = std::min(listsSinceReset_ + 1, SHORT_LIFE);
         kept_.reset();
+        asideSprites_.clear();
+        asideGlyphs_.clear();
         return false;
     }
     return true;
@@ -93,16 +116,45 @@ std::optional<Rect> TextureAtlas::SpritePicture(const Sprite& sprite, float pixe
     const float widest =
         sprite.isSoft ? sprite.size.x : MAX_SPRITE_PIXELS * std::min(sprite.size.x / sprite.size.y, 1.0f);
     const int width = std::max(static_cast<int>(std::lround(std::min(pixelsWide, widest) * detail_)), 1);
-    const auto [entry, isNew] = sprites_.try_emplace({sprite.digest, width});
-    if (!isNew)
-        return entry->second;
-    if (const Rect* kept = kept_ ? Held(kept_->sprites, entry->first) : nullptr) {
+    const SpriteKey key{sprite.digest, width};
+    if (const auto found = sprites_.find(key); found != sprites_.end())
+        return found->second;
+    if (const Rect* kept = kept_ ? Held(kept_->sprites, key) : nullptr) {
         const std::optional<Vec2> offset = CopyKept(*kept);
-        entry->second = offset ? std::optional(Moved(*kept, *offset)) : std::nullopt;
-    } else {
-        entry->second = AddSprite(sprite, width);
+        return sprites_[key] = offset ? std::optional(Moved(*kept, *offset)) : std::nullopt;
     }
-    return entry->second;
+    if (overflowed_)
+        return sprites_[key] = std::nullopt;
+
+    const auto height = static_cast<int>(std::lround(static_cast<float>(width) * sprite.size.y / sprite.size.x));
+    const glm::ivec2 size(width, std::max(height, 1));
+    if (const auto aside = asideSprites_.find(key); aside != asideSprites_.end()) {
+        if (!aside->second.isDrawn)
+            return std::nullopt;
+        const std::optional<Bitmap> bitmap = std::move(aside->second.bitmap);
+        asideSprites_.erase(aside);
+        if (!bitmap)
+            Unreadable(sprite.digest, sprite.name);
+        return sprites_[key] = bitmap ? Place(*bitmap) : std::nullopt;
+    }
+    if (leavingOut_) {
+        const auto [aside, isNew] = asideSprites_.try_emplace(key, Aside{sprite.svg, std::nullopt, false});
+        // The worker writes only to its own entry, which others coming and going leave where it is.
+        if (isNew)
+            workers_.Run([&entry = aside->second, size] { entry.bitmap = Rasterise(entry.svg, size); });
+        return std::nullopt;
+    }
+
+    // The picture's place is taken now, for the height that the proportions give, and made to fit it once drawn.
+    const std::optional<glm::ivec2> place = TakePlace(size.x + 2 * PADDING, size.y + 2 * PADDING);
+    if (!place) {
+        overflowed_ = true;
+        return sprites_[key] = std::nullopt;
+    }
+    Drawing& drawing = drawings_.emplace_back(Drawing{sprite.svg, sprite.name, key, *place, std::nullopt});
+    workers_.Run([&drawing, size] { drawing.bitmap = Rasterise(drawing.svg, size); });
+    const Vec2 corner(*place + PADDING);
+    return sprites_[key] = Rect{corner, corner + Vec2(size)};
 }
 
 std::optional<GlyphPicture> TextureAtlas::Glyph(char32_t letter, float pixelsPerEm, float outlineEms) {
@@ -110,16 +162,44 @@ std::optional<GlyphPicture> TextureAtlas::Glyph(char32_t letter, float pixelsPer
         return std::nullopt;
     const int size = GlyphSize(pixelsPerEm * detail_);
     const float outline = std::round(std::min(outlineEms, MAX_OUTLINE_EMS) * OUTLINE_STEPS_PER_EM);
-    const auto [entry, isNew] = glyphs_.try_emplace({letter, size, static_cast<int>(outline)});
-    if (!isNew)
-        return entry->second;
-    if (const GlyphPicture* kept = kept_ ? Held(kept_->glyphs, entry->first) : nullptr) {
+    const GlyphKey key{letter, size, static_cast<int>(outline)};
+    if (const auto found = glyphs_.find(key); found != glyphs_.end())
+        return found->second;
+    if (const GlyphPicture* kept = kept_ ? Held(kept_->glyphs, key) : nullptr) {
         const std::optional<Vec2> offset = CopyKept({kept->uv.min + MARGIN, kept->uv.max - MARGIN});
-        entry->second = offset ? std::optional(GlyphPicture{Moved(kept->uv, *offset), kept->box}) : std::nullopt;
-    } else {
-        entry->second = AddGlyph(letter, size, outline / OUTLINE_STEPS_PER_EM);
+        return glyphs_[key] = offset ? std::optional(GlyphPicture{Moved(kept->uv, *offset), kept->box}) : std::nullopt;
     }
-    return entry->second;
+    if (overflowed_)
+        return glyphs_[key] = std::nullopt;
+
+    if (const auto aside = asideGlyphs_.find(key); aside != asideGlyphs_.end()) {
+        if (!aside->second.isDrawn)
+            return std::nullopt;
+        const std::optional<GlyphBitmap> glyph = std::move(aside->second.glyph);
+        asideGlyphs_.erase(aside);
+        return glyphs_[key] = AddGlyph(glyph, size);
+    }
+    // Beyond the first few, the list's new pictures are left out of it, to be placed in the order it asks for them
+    // when it is built again.
+    leavingOut_ = leavingOut_ || (++lettersOfList_ > LETTERS_AT_ONCE && haveTwins_);
+    if (!leavingOut_)
+        return glyphs_[key] = AddGlyph(typeface_.Rasterise(letter, size, outline / OUTLINE_STEPS_PER_EM), size);
+    const auto [aside, isNew] =
+        asideGlyphs_.try_emplace(key, Lettering{outline / OUTLINE_STEPS_PER_EM, std::nullopt, false});
+    if (isNew) {
+        workers_.Run([this, &entry = aside->second, letter, size] {
+            std::unique_ptr<Typeface> typeface;
+            {
+                const std::scoped_lock lock(spareMutex_);
+                typeface = std::move(spareTypefaces_.back());
+                spareTypefaces_.pop_back();
+            }
+            entry.glyph = typeface->Rasterise(letter, size, entry.outlineEms);
+            const std::scoped_lock lock(spareMutex_);
+            spareTypefaces_.push_back(std::move(typeface));
+        });
+    }
+    return std::nullopt;
 }
 
 void TextureAtlas::Reset(int side) {
@@ -147,44 +227,16 @@ void TextureAtlas::Reset(int side) {
     white_ = Add(white).value_or(Rect()).Centre();
 }
 
-std::optional<glm::ivec2> TextureAtlas::TakePlace(int width, int height) {
-    const int columns = (width + COLUMN_WIDTH - 1) / COLUMN_WIDTH;
-    std::optional<glm::ivec2> best;
-    for (int first = 0; first + columns <= std::ssize(columnTops_); ++first) {
-        const int bottom = std::ranges::max(std::span(columnTops_).subspan(first, columns));
-        if (bottom + height <= side_ && (!best || bottom < best->y))
-            best = {first * COLUMN_WIDTH, bottom};
-    }
-    if (best)
-        std::fill_n(columnTops_.begin() + best->x / COLUMN_WIDTH, columns, best->y + height);
-    return best;
-}
-
-std::optional<Rect> TextureAtlas::Add(const Bitmap& bitmap) {
-    // The padding is uploaded with the picture, so the texture never needs clearing.
-    Bitmap padded = bitmap.Cut(-PADDING, -PADDING, bitmap.width + 2 * PADDING, bitmap.height + 2 * PADDING);
-    const std::optional<glm::ivec2> place = TakePlace(padded.width, padded.height);
-    if (!place) {
-        overflowed_ = true;
-        return std::nullopt;
-    }
-    padded.TurnUpsideDown();
-    Bind();
-    glTexSubImage2D(GL_TEXTURE_2D, 0, place->x, place->y, padded.width, padded.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    padded.pixels.data());
-    const Vec2 corner(*place + PADDING);
-    return Rect{corner, corner + Vec2(bitmap.width, bitmap.height)};
-}
-
 bool TextureAtlas::FinishDrawings() {
     workers_.Wait();
-    bool asPlaced = true;
+    bool asPlaced = !leavingOut_;
+    leavingOut_ = false;
+    lettersOfList_ = 0;
     Bind();
     for (const Drawing& drawing : drawings_) {
         std::optional<Rect>& entry = sprites_.at(drawing.key);
         if (!drawing.bitmap) {
-            if (unreadable_.insert(drawing.key.first).second)
-                Log::Error("The sprite \"{}\" cannot be drawn", drawing.name);
+            Unreadable(drawing.key.first, drawing.name);
             entry.reset();
             asPlaced = false;
             continue;
@@ -199,7 +251,47 @@ bool TextureAtlas::FinishDrawings() {
         }
     }
     drawings_.clear();
+    for (auto& [key, aside] : asideSprites_)
+        aside.isDrawn = true;
+    for (auto& [key, aside] : asideGlyphs_)
+        aside.isDrawn = true;
     return asPlaced;
+}
+
+void TextureAtlas::Unreadable(std::size_t digest, const std::string& name) {
+    if (unreadable_.insert(digest).second)
+        Log::Error("The sprite \"{}\" cannot be drawn", name);
+}
+
+std::optional<glm::ivec2> TextureAtlas::TakePlace(int width, int height) {
+    const int columns = (width + COLUMN_WIDTH - 1) / COLUMN_WIDTH;
+    std::optional<glm::ivec2> best;
+    for (int first = 0; first + columns <= std::ssize(columnTops_); ++first) {
+        const int bottom = std::ranges::max(std::span(columnTops_).subspan(first, columns));
+        if (bottom + height <= side_ && (!best || bottom < best->y))
+            best = {first * COLUMN_WIDTH, bottom};
+    }
+    if (best)
+        std::fill_n(columnTops_.begin() + best->x / COLUMN_WIDTH, columns, best->y + height);
+    return best;
+}
+
+std::optional<Rect> TextureAtlas::Add(const Bitmap& bitmap) {
+    return Place(Padded(bitmap));
+}
+
+std::optional<Rect> TextureAtlas::Place(const Bitmap& padded) {
+    // The padding is uploaded with the picture, so the texture never needs clearing.
+    const std::optional<glm::ivec2> place = TakePlace(padded.width, padded.height);
+    if (!place) {
+        overflowed_ = true;
+        return std::nullopt;
+    }
+    Bind();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, place->x, place->y, padded.width, padded.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    padded.pixels.data());
+    const Vec2 corner(*place + PADDING);
+    return Rect{corner, corner + Vec2(padded.width, padded.height) - 2.0f * static_cast<float>(PADDING)};
 }
 
 std::optional<Vec2> TextureAtlas::CopyKept(const Rect& picture) {
@@ -219,33 +311,7 @@ std::optional<Vec2> TextureAtlas::CopyKept(const Rect& picture) {
     return Vec2(*place - from);
 }
 
-std::optional<Rect> TextureAtlas::AddSprite(const Sprite& sprite, int width) {
-    if (overflowed_)
-        return std::nullopt;
-    // The rasteriser rounds its size up, which would add a clear row or column. The place is taken for the height
-    // that the proportions give, and the picture made to fit it once drawn.
-    const auto height = static_cast<int>(std::lround(static_cast<float>(width) * sprite.size.y / sprite.size.x));
-    const glm::ivec2 size(width, std::max(height, 1));
-    const std::optional<glm::ivec2> place = TakePlace(size.x + 2 * PADDING, size.y + 2 * PADDING);
-    if (!place) {
-        overflowed_ = true;
-        return std::nullopt;
-    }
-    Drawing& drawing = drawings_.emplace_back(Drawing{sprite.svg, sprite.name, {sprite.digest, width}, *place, {}});
-    workers_.Run([&drawing, size] {
-        const std::optional<Bitmap> bitmap = Bitmap::FromSvg(drawing.svg, size.x);
-        if (!bitmap)
-            return;
-        const Bitmap cut = bitmap->Cut(0, 0, size.x, std::min(size.y, bitmap->height));
-        drawing.bitmap = cut.Cut(-PADDING, -PADDING, cut.width + 2 * PADDING, cut.height + 2 * PADDING);
-        drawing.bitmap->TurnUpsideDown();
-    });
-    const Vec2 corner(*place + PADDING);
-    return Rect{corner, corner + Vec2(size)};
-}
-
-std::optional<GlyphPicture> TextureAtlas::AddGlyph(char32_t letter, int size, float outlineEms) {
-    const std::optional<GlyphBitmap> glyph = overflowed_ ? std::nullopt : typeface_.Rasterise(letter, size, outlineEms);
+std::optional<GlyphPicture> TextureAtlas::AddGlyph(const std::optional<GlyphBitmap>& glyph, int size) {
     const std::optional<Rect> ink = glyph ? Add(glyph->bitmap) : std::nullopt;
     if (!ink)
         return std::nullopt;

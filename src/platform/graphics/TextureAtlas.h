@@ -8,6 +8,7 @@
 
 #include <deque>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 
@@ -33,6 +34,7 @@ public:
 
 private:
     using SpriteKey = std::pair<std::size_t, int>;
+    using GlyphKey = std::tuple<char32_t, int, int>;
 
     /// A sprite given a place in the atlas, which a worker is rasterising.
     struct Drawing {
@@ -43,27 +45,42 @@ private:
         std::optional<Bitmap> bitmap; ///< The worker's, with its padding and upside down.
     };
 
+    /// A picture left out of the list being built, which a worker is rasterising.
+    struct Aside {
+        std::string svg;
+        std::optional<Bitmap> bitmap; ///< As a drawing's.
+        bool isDrawn;                 ///< Once the list that left it out is done.
+    };
+    struct Lettering {
+        float outlineEms;
+        std::optional<GlyphBitmap> glyph;
+        bool isDrawn;
+    };
+
     /// The texture before the last reset, with what it held, until the list built after it is final. Its pictures are
     /// copied rather than rasterised again.
     struct Kept {
         std::unique_ptr<Texture> texture;
         GlFramebuffer reader;
         std::map<SpriteKey, std::optional<Rect>> sprites;
-        std::map<std::tuple<char32_t, int, int>, std::optional<GlyphPicture>> glyphs;
+        std::map<GlyphKey, std::optional<GlyphPicture>> glyphs;
     };
 
     void Reset(int side);
 
-    /// Uploads the pictures of the workers. False when one came out other than its place was taken for.
+    /// Waits for the workers, and uploads the pictures whose places are taken. False when one came out other than its
+    /// place was taken for, or pictures were left out.
     [[nodiscard]] bool FinishDrawings();
+    void Unreadable(std::size_t digest, const std::string& name);
 
     /// Takes the lowest free place for a picture, and gives its bottom left corner.
     [[nodiscard]] std::optional<glm::ivec2> TakePlace(int width, int height);
     [[nodiscard]] std::optional<Rect> Add(const Bitmap& bitmap);
+    /// A picture with its padding, upside down.
+    [[nodiscard]] std::optional<Rect> Place(const Bitmap& padded);
     /// A picture of the kept texture, into a place of its own: the offset from its old place to its new.
     [[nodiscard]] std::optional<Vec2> CopyKept(const Rect& picture);
-    [[nodiscard]] std::optional<Rect> AddSprite(const Sprite& sprite, int width);
-    [[nodiscard]] std::optional<GlyphPicture> AddGlyph(char32_t letter, int size, float outlineEms);
+    [[nodiscard]] std::optional<GlyphPicture> AddGlyph(const std::optional<GlyphBitmap>& glyph, int size);
 
     Typeface typeface_;
     std::unique_ptr<Texture> texture_;
@@ -79,11 +96,20 @@ private:
     float detail_ = 1.0f;
 
     std::map<SpriteKey, std::optional<Rect>> sprites_;
-    std::map<std::tuple<char32_t, int, int>, std::optional<GlyphPicture>> glyphs_;
+    std::map<GlyphKey, std::optional<GlyphPicture>> glyphs_;
     std::set<std::size_t> unreadable_;
 
-    /// The sprites of the list being built are rasterised side by side, while it goes on; letters stay on this thread.
+    /// The sprites of the list being built are rasterised side by side while it goes on, into places taken for them.
+    /// Once it has asked for more than a few new letters, which only their pictures give places to, its new pictures
+    /// are left out, rasterised side by side too, and placed when it is built again.
     std::deque<Drawing> drawings_;
+    std::map<SpriteKey, Aside> asideSprites_;
+    std::map<GlyphKey, Lettering> asideGlyphs_;
+    bool leavingOut_ = false;
+    int lettersOfList_ = 0;
+    std::mutex spareMutex_;
+    std::vector<std::unique_ptr<Typeface>> spareTypefaces_; ///< Those that no worker holds.
+    bool haveTwins_ = false;                                ///< A font for each worker.
     Workers workers_; ///< Last, so that its threads stop before what they write to goes.
 };
 

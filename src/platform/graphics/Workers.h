@@ -17,6 +17,8 @@ public:
     Workers(const Workers&) = delete;
     Workers& operator=(const Workers&) = delete;
 
+    [[nodiscard]] int Count() const { return static_cast<int>(threads_.size()); }
+
     /// The job starts as soon as a thread is free.
     void Run(std::function<void()> job);
 

@@ -100,6 +100,19 @@ TEST_F(RendererTest, ShowsEverythingWhenOneFrameOverfillsTheAtlas) {
     EXPECT_EQ(At(200, 0), "0000FF");
 }
 
+TEST_F(RendererTest, ShowsEveryPictureOfAFrameThatBringsManyNewLetters) {
+    Object& canvas = Build("{layer: UI, Canvas: {}}");
+    Build("{size: [700, 100], position: [0, 300], Text: {text: Lapfield 0123456789 lapfield, fontSize: 40}}", &canvas);
+    for (const int x : {-200, 200})
+        Build(fmt::format("{{size: 100, position: [{}, 0], Image: {{sprite: card}}}}", x), &canvas);
+    Build("{size: [700, 100], position: [0, -300], Text: {text: I, fontSize: 200}}", &canvas);
+    picture = renderer->Capture();
+    EXPECT_EQ(At(-200, 0), "FF0000");
+    EXPECT_EQ(At(200, 0), "FF0000");
+    EXPECT_EQ(At(0, -300), "FFFFFF");
+    EXPECT_TRUE(log.TakeErrors().empty());
+}
+
 TEST_F(RendererTest, DrawsTheSamePicturesAfterTheAtlasMakesRoom) {
     assets.Write("Atlas/UI/blue.svg", R"(<svg width="8" height="8"><rect width="8" height="8" fill="#0000FF"/></svg>)");
     assets.Write("Atlas/UI/ring.svg", R"(<svg width="30" height="20"><circle cx="15" cy="10" r="9" fill="#FF8000"/>
