@@ -44,13 +44,6 @@ int WorkerCount() {
     return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, MAX_WORKERS);
 }
 
-/// What a map of pictures holds under a key, if anything.
-template <typename Map>
-const typename Map::mapped_type::value_type* Held(const Map& map, const typename Map::key_type& key) {
-    const auto found = map.find(key);
-    return found != map.end() && found->second ? &*found->second : nullptr;
-}
-
 /// With clear padding around it, and upside down as OpenGL counts rows.
 Bitmap Padded(const Bitmap& bitmap) {
     Bitmap padded = bitmap.Cut(-PADDING, -PADDING, bitmap.width + 2 * PADDING, bitmap.height + 2 * PADDING);
@@ -64,8 +57,27 @@ std::optional<Bitmap> Rasterise(const std::string& svg, glm::ivec2 size) {
     return bitmap ? std::optional(Padded(bitmap->Cut(0, 0, size.x, std::min(size.y, bitmap->height)))) : std::nullopt;
 }
 
-Rect Moved(const Rect& rect, Vec2 offset) {
-    return {rect.min + offset, rect.max + offset};
+/// A letter's picture includes the margin around its ink.
+Rect Uv(const Rect& ink) {
+    return {ink.min - Atlas::MARGIN, ink.max + Atlas::MARGIN};
+}
+
+Rect Ink(const Rect& uv) {
+    return {uv.min + Atlas::MARGIN, uv.max - Atlas::MARGIN};
+}
+
+template <typename Map, typename Picture>
+std::optional<Picture> Remember(Map& map, const typename Map::key_type& key, int list, std::optional<Picture> picture) {
+    auto& entry = map[key];
+    entry = {std::move(picture), list};
+    return entry.picture;
+}
+
+/// Takes out what a map holds under a key, if anything.
+template <typename Map>
+std::optional<typename Map::mapped_type> Take(Map& map, const typename Map::key_type& key) {
+    auto node = map.extract(key);
+    return node ? std::optional(std::move(node.mapped())) : std::nullopt;
 }
 
 int GlyphSize(float pixelsPerEm) {
@@ -92,6 +104,7 @@ bool TextureAtlas::MakeRoom() {
     const bool asPlaced = FinishDrawings();
     const bool mayGrow = side_ < maxSide_ && listsSinceReset_ < SHORT_LIFE;
     const bool mayRegainDetail = detail_ < 1.0f && listsSinceReset_ == SHORT_LIFE;
+    bool again = true;
     if (overflowed_ && mayGrow) {
         Reset(maxSide_);
     } else if ((overflowed_ && listsSinceReset_ > 0) || mayRegainDetail) {
@@ -102,12 +115,14 @@ bool TextureAtlas::MakeRoom() {
         Reset(side_);
     } else if (asPlaced) {
         listsSinceReset_ = std::min(listsSinceReset_ + 1, SHORT_LIFE);
-        kept_.reset();
+        keptSprites_.clear();
+        keptGlyphs_.clear();
         asideSprites_.clear();
         asideGlyphs_.clear();
-        return false;
+        again = false;
     }
-    return true;
+    ++lists_;
+    return again;
 }
 
 std::optional<Rect> TextureAtlas::SpritePicture(const Sprite& sprite, float pixelsWide) {
@@ -117,14 +132,14 @@ std::optional<Rect> TextureAtlas::SpritePicture(const Sprite& sprite, float pixe
         sprite.isSoft ? sprite.size.x : MAX_SPRITE_PIXELS * std::min(sprite.size.x / sprite.size.y, 1.0f);
     const int width = std::max(static_cast<int>(std::lround(std::min(pixelsWide, widest) * detail_)), 1);
     const SpriteKey key{sprite.digest, width};
-    if (const auto found = sprites_.find(key); found != sprites_.end())
-        return found->second;
-    if (const Rect* kept = kept_ ? Held(kept_->sprites, key) : nullptr) {
-        const std::optional<Vec2> offset = CopyKept(*kept);
-        return sprites_[key] = offset ? std::optional(Moved(*kept, *offset)) : std::nullopt;
+    if (const auto found = sprites_.find(key); found != sprites_.end()) {
+        found->second.list = lists_;
+        return found->second.picture;
     }
+    if (const std::optional<Bitmap> kept = Take(keptSprites_, key))
+        return Remember(sprites_, key, lists_, Place(*kept));
     if (overflowed_)
-        return sprites_[key] = std::nullopt;
+        return Remember(sprites_, key, lists_, std::optional<Rect>());
 
     const auto height = static_cast<int>(std::lround(static_cast<float>(width) * sprite.size.y / sprite.size.x));
     const glm::ivec2 size(width, std::max(height, 1));
@@ -135,7 +150,7 @@ std::optional<Rect> TextureAtlas::SpritePicture(const Sprite& sprite, float pixe
         asideSprites_.erase(aside);
         if (!bitmap)
             Unreadable(sprite.digest, sprite.name);
-        return sprites_[key] = bitmap ? Place(*bitmap) : std::nullopt;
+        return Remember(sprites_, key, lists_, bitmap ? Place(*bitmap) : std::nullopt);
     }
     if (leavingOut_) {
         const auto [aside, isNew] = asideSprites_.try_emplace(key, Aside{sprite.svg, std::nullopt, false});
@@ -149,12 +164,12 @@ std::optional<Rect> TextureAtlas::SpritePicture(const Sprite& sprite, float pixe
     const std::optional<glm::ivec2> place = TakePlace(size.x + 2 * PADDING, size.y + 2 * PADDING);
     if (!place) {
         overflowed_ = true;
-        return sprites_[key] = std::nullopt;
+        return Remember(sprites_, key, lists_, std::optional<Rect>());
     }
     Drawing& drawing = drawings_.emplace_back(Drawing{sprite.svg, sprite.name, key, *place, std::nullopt});
     workers_.Run([&drawing, size] { drawing.bitmap = Rasterise(drawing.svg, size); });
     const Vec2 corner(*place + PADDING);
-    return sprites_[key] = Rect{corner, corner + Vec2(size)};
+    return Remember(sprites_, key, lists_, std::optional(Rect{corner, corner + Vec2(size)}));
 }
 
 std::optional<GlyphPicture> TextureAtlas::Glyph(char32_t letter, float pixelsPerEm, float outlineEms) {
@@ -163,27 +178,30 @@ std::optional<GlyphPicture> TextureAtlas::Glyph(char32_t letter, float pixelsPer
     const int size = GlyphSize(pixelsPerEm * detail_);
     const float outline = std::round(std::min(outlineEms, MAX_OUTLINE_EMS) * OUTLINE_STEPS_PER_EM);
     const GlyphKey key{letter, size, static_cast<int>(outline)};
-    if (const auto found = glyphs_.find(key); found != glyphs_.end())
-        return found->second;
-    if (const GlyphPicture* kept = kept_ ? Held(kept_->glyphs, key) : nullptr) {
-        const std::optional<Vec2> offset = CopyKept({kept->uv.min + MARGIN, kept->uv.max - MARGIN});
-        return glyphs_[key] = offset ? std::optional(GlyphPicture{Moved(kept->uv, *offset), kept->box}) : std::nullopt;
+    if (const auto found = glyphs_.find(key); found != glyphs_.end()) {
+        found->second.list = lists_;
+        return found->second.picture;
+    }
+    if (const std::optional<KeptGlyph> kept = Take(keptGlyphs_, key)) {
+        const std::optional<Rect> ink = Place(kept->padded);
+        return Remember(glyphs_, key, lists_, ink ? std::optional(GlyphPicture{Uv(*ink), kept->box}) : std::nullopt);
     }
     if (overflowed_)
-        return glyphs_[key] = std::nullopt;
+        return Remember(glyphs_, key, lists_, std::optional<GlyphPicture>());
 
     if (const auto aside = asideGlyphs_.find(key); aside != asideGlyphs_.end()) {
         if (!aside->second.isDrawn)
             return std::nullopt;
         const std::optional<GlyphBitmap> glyph = std::move(aside->second.glyph);
         asideGlyphs_.erase(aside);
-        return glyphs_[key] = AddGlyph(glyph, size);
+        return Remember(glyphs_, key, lists_, AddGlyph(glyph, size));
     }
     // Beyond the first few, the list's new pictures are left out of it, to be placed in the order it asks for them
     // when it is built again.
     leavingOut_ = leavingOut_ || (++lettersOfList_ > LETTERS_AT_ONCE && haveTwins_);
     if (!leavingOut_)
-        return glyphs_[key] = AddGlyph(typeface_.Rasterise(letter, size, outline / OUTLINE_STEPS_PER_EM), size);
+        return Remember(glyphs_, key, lists_,
+                        AddGlyph(typeface_.Rasterise(letter, size, outline / OUTLINE_STEPS_PER_EM), size));
     const auto [aside, isNew] =
         asideGlyphs_.try_emplace(key, Lettering{outline / OUTLINE_STEPS_PER_EM, std::nullopt, false});
     if (isNew) {
@@ -203,19 +221,12 @@ std::optional<GlyphPicture> TextureAtlas::Glyph(char32_t letter, float pixelsPer
 }
 
 void TextureAtlas::Reset(int side) {
-    if (texture_) {
-        kept_.emplace();
-        kept_->texture = std::move(texture_);
-        kept_->sprites = std::move(sprites_);
-        kept_->glyphs = std::move(glyphs_);
-        GLint reading = 0;
-        glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, kept_->reader.Get());
-        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, kept_->texture->Name(), 0);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+    if (texture_)
+        KeepPicturesInUse();
+    if (std::exchange(side_, side) != side) {
+        texture_.reset();
+        texture_ = std::make_unique<Texture>(side, side);
     }
-    side_ = side;
-    texture_ = std::make_unique<Texture>(side, side);
     columnTops_.assign(side / COLUMN_WIDTH, 0);
     sprites_.clear();
     glyphs_.clear();
@@ -234,7 +245,7 @@ bool TextureAtlas::FinishDrawings() {
     lettersOfList_ = 0;
     Bind();
     for (const Drawing& drawing : drawings_) {
-        std::optional<Rect>& entry = sprites_.at(drawing.key);
+        std::optional<Rect>& entry = sprites_.at(drawing.key).picture;
         if (!drawing.bitmap) {
             Unreadable(drawing.key.first, drawing.name);
             entry.reset();
@@ -294,28 +305,35 @@ std::optional<Rect> TextureAtlas::Place(const Bitmap& padded) {
     return Rect{corner, corner + Vec2(padded.width, padded.height) - 2.0f * static_cast<float>(PADDING)};
 }
 
-std::optional<Vec2> TextureAtlas::CopyKept(const Rect& picture) {
-    const glm::ivec2 from = glm::ivec2(picture.min) - PADDING;
-    const glm::ivec2 size = glm::ivec2(picture.Size()) + 2 * PADDING;
-    const std::optional<glm::ivec2> place = TakePlace(size.x, size.y);
-    if (!place) {
-        overflowed_ = true;
-        return std::nullopt;
-    }
+void TextureAtlas::KeepPicturesInUse() {
     GLint reading = 0;
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, kept_->reader.Get());
-    Bind();
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, place->x, place->y, from.x, from.y, size.x, size.y);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, reader_.Get());
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_->Name(), 0);
+    // With its padding, as it was uploaded.
+    const auto read = [](const Rect& picture) {
+        const glm::ivec2 from = glm::ivec2(picture.min) - PADDING;
+        Bitmap padded(static_cast<int>(picture.Size().x) + 2 * PADDING,
+                      static_cast<int>(picture.Size().y) + 2 * PADDING);
+        glReadPixels(from.x, from.y, padded.width, padded.height, GL_RGBA, GL_UNSIGNED_BYTE, padded.pixels.data());
+        return padded;
+    };
+    for (const auto& [key, entry] : sprites_) {
+        if (entry.list == lists_ && entry.picture)
+            keptSprites_.try_emplace(key, read(*entry.picture));
+    }
+    for (const auto& [key, entry] : glyphs_) {
+        if (entry.list == lists_ && entry.picture)
+            keptGlyphs_.try_emplace(key, KeptGlyph{read(Ink(entry.picture->uv)), entry.picture->box});
+    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
-    return Vec2(*place - from);
 }
 
 std::optional<GlyphPicture> TextureAtlas::AddGlyph(const std::optional<GlyphBitmap>& glyph, int size) {
     const std::optional<Rect> ink = glyph ? Add(glyph->bitmap) : std::nullopt;
     if (!ink)
         return std::nullopt;
-    const Rect uv{ink->min - MARGIN, ink->max + MARGIN};
+    const Rect uv = Uv(*ink);
     const Vec2 corner = Vec2(glyph->left, glyph->top - glyph->bitmap.height) - MARGIN;
     const auto em = static_cast<float>(size);
     return GlyphPicture{uv, {corner / em, (corner + uv.Size()) / em}};

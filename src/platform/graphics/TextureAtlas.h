@@ -57,13 +57,15 @@ private:
         bool isDrawn;
     };
 
-    /// The texture before the last reset, with what it held, until the list built after it is final. Its pictures are
-    /// copied rather than rasterised again.
-    struct Kept {
-        std::unique_ptr<Texture> texture;
-        GlFramebuffer reader;
-        std::map<SpriteKey, std::optional<Rect>> sprites;
-        std::map<GlyphKey, std::optional<GlyphPicture>> glyphs;
+    template <typename Picture>
+    struct Entry {
+        std::optional<Picture> picture;
+        int list = 0; ///< The last to ask for it.
+    };
+
+    struct KeptGlyph {
+        Bitmap padded;
+        Rect box;
     };
 
     void Reset(int side);
@@ -78,13 +80,14 @@ private:
     [[nodiscard]] std::optional<Rect> Add(const Bitmap& bitmap);
     /// A picture with its padding, upside down.
     [[nodiscard]] std::optional<Rect> Place(const Bitmap& padded);
-    /// A picture of the kept texture, into a place of its own: the offset from its old place to its new.
-    [[nodiscard]] std::optional<Vec2> CopyKept(const Rect& picture);
+    /// Reads back the pictures that the list being built has asked for, to be placed again after a reset rather than
+    /// rasterised again.
+    void KeepPicturesInUse();
     [[nodiscard]] std::optional<GlyphPicture> AddGlyph(const std::optional<GlyphBitmap>& glyph, int size);
 
     Typeface typeface_;
     std::unique_ptr<Texture> texture_;
-    std::optional<Kept> kept_;
+    GlFramebuffer reader_;
     int side_ = 0;
     int maxSide_ = 0;
     Vec2 white_{0.0f};
@@ -95,8 +98,12 @@ private:
     /// Scales every picture. It drops below 1, for a while, when a single frame does not fit the largest texture.
     float detail_ = 1.0f;
 
-    std::map<SpriteKey, std::optional<Rect>> sprites_;
-    std::map<GlyphKey, std::optional<GlyphPicture>> glyphs_;
+    std::map<SpriteKey, Entry<Rect>> sprites_;
+    std::map<GlyphKey, Entry<GlyphPicture>> glyphs_;
+    int lists_ = 0; ///< Counts the lists built, and those built again.
+    /// Until a list is final, with their padding, upside down.
+    std::map<SpriteKey, Bitmap> keptSprites_;
+    std::map<GlyphKey, KeptGlyph> keptGlyphs_;
     std::set<std::size_t> unreadable_;
 
     /// The sprites of the list being built are rasterised side by side while it goes on, into places taken for them.
