@@ -67,7 +67,8 @@ Rect Ink(const Rect& uv) {
 }
 
 template <typename Map, typename Picture>
-std::optional<Picture> Remember(Map& map, const typename Map::key_type& key, int list, std::optional<Picture> picture) {
+std::optional<Picture> Remember(Map& map, const typename Map::key_type& key, unsigned list,
+                                std::optional<Picture> picture) {
     auto& entry = map[key];
     entry = {std::move(picture), list};
     return entry.picture;

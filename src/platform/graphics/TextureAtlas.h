@@ -22,9 +22,10 @@ public:
     void Bind() const { texture_->Bind(); }
     [[nodiscard]] int Side() const { return side_; }
 
-    /// Call it after building a draw list: it finishes the pictures that the list asked for. True when a picture found
-    /// no room and room has been made, or a drawing could not be read: the list is then void and must be built again.
-    /// It gives false after a few rounds, whatever the list asks for.
+    /// Call it after building a draw list: it finishes the pictures that the list asked for. True when the list is void
+    /// and must be built again: a picture found no room and room has been made, pictures were left out of it to be
+    /// rasterised side by side, or a drawing could not be read. It gives false after a few rounds, whatever the list
+    /// asks for.
     [[nodiscard]] bool MakeRoom();
 
     [[nodiscard]] std::optional<Rect> SpritePicture(const Sprite& sprite, float pixelsWide) override;
@@ -60,7 +61,7 @@ private:
     template <typename Picture>
     struct Entry {
         std::optional<Picture> picture;
-        int list = 0; ///< The last to ask for it.
+        unsigned list = 0; ///< The last to ask for it.
     };
 
     struct KeptGlyph {
@@ -100,7 +101,7 @@ private:
 
     std::map<SpriteKey, Entry<Rect>> sprites_;
     std::map<GlyphKey, Entry<GlyphPicture>> glyphs_;
-    int lists_ = 0; ///< Counts the lists built, and those built again.
+    unsigned lists_ = 0; ///< Counts the lists built, and those built again.
     /// Until a list is final, with their padding, upside down.
     std::map<SpriteKey, Bitmap> keptSprites_;
     std::map<GlyphKey, KeptGlyph> keptGlyphs_;
