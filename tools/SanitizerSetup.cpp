@@ -12,7 +12,8 @@ extern "C" const char* __lsan_default_suppressions() {
 }
 
 /// Mesa's software rasteriser shares its work among threads of its own, by means that the thread sanitizer cannot see
-/// in a library built without it.
+/// in a library built without it. SDL shares one description of each pixel format among the surfaces of every thread,
+/// behind a lock of its own, which it cannot see either.
 extern "C" const char* __tsan_default_suppressions() {
-    return "race:_dri.so\nrace:libgallium\n";
+    return "race:_dri.so\nrace:libgallium\nrace:libSDL2-2.0.so\nrace:lapfield::Bitmap::FromSurface\n";
 }

@@ -287,9 +287,13 @@ bool Renderer::Backend::DrawFrame(const Viewport* window) {
     glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
     FitScreen();
+    // A list built again brings the still scene's repairs only once, in the round that found them.
+    std::vector<Rect> repairs;
     do {
         list.Build(atlas);
+        repairs.insert(repairs.end(), list.still.repairs.begin(), list.still.repairs.end());
     } while (atlas.MakeRoom());
+    list.still.repairs = std::move(repairs);
     drawCalls = 0;
     Upload();
     UploadStill();

@@ -48,12 +48,14 @@ GlyphBitmap CutToInk(const GlyphBitmap& glyph) {
 
 class Typeface::Font {
 public:
-    Font(TTF_Font* font, float extraWeight) : font_(font), extraWeight_(extraWeight) {
+    Font(TTF_Font* font, const FontFile& file) : font_(font), file_(file), extraWeight_(file.extraWeight) {
         TTF_SetFontHinting(font_, TTF_HINTING_NONE);
     }
     ~Font() { TTF_CloseFont(font_); }
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
+
+    [[nodiscard]] const FontFile& File() const { return file_; }
 
     [[nodiscard]] bool Has(char32_t letter) const { return TTF_GlyphIsProvided32(font_, letter) != 0; }
 
@@ -118,18 +120,33 @@ private:
     }
 
     TTF_Font* font_;
+    const FontFile& file_;
     float extraWeight_;
     int size_ = MEASURING_SIZE;
 };
 
-Typeface::Typeface() {
+Typeface::Typeface(Unopened) {
     TTF_Init();
+}
+
+Typeface::Typeface() : Typeface(Unopened{}) {
     for (const FontFile& file : FONT_FILES) {
         if (TTF_Font* font = TTF_OpenFont(file.path, MEASURING_SIZE))
-            fonts_.push_back(std::make_unique<Font>(font, file.extraWeight));
+            fonts_.push_back(std::make_unique<Font>(font, file));
         else
             Log::Error("Cannot open the font {}: {}", file.path, TTF_GetError());
     }
+}
+
+std::unique_ptr<Typeface> Typeface::Twin() const {
+    std::unique_ptr<Typeface> twin(new Typeface(Unopened{}));
+    for (const auto& font : fonts_) {
+        TTF_Font* opened = TTF_OpenFont(font->File().path, MEASURING_SIZE);
+        if (!opened)
+            return nullptr;
+        twin->fonts_.push_back(std::make_unique<Font>(opened, font->File()));
+    }
+    return twin;
 }
 
 Typeface::~Typeface() {

@@ -25,6 +25,9 @@ public:
 
     [[nodiscard]] bool IsUsable() const { return !fonts_.empty(); }
 
+    /// The same fonts opened again, for another thread: a font serves one at a time. Null when one will not open.
+    [[nodiscard]] std::unique_ptr<Typeface> Twin() const;
+
     /// As Atlas::Advance.
     [[nodiscard]] float Advance(char32_t letter, char32_t next);
 
@@ -33,6 +36,9 @@ public:
 
 private:
     class Font;
+    struct Unopened {};
+
+    explicit Typeface(Unopened);
 
     [[nodiscard]] Font& FontFor(char32_t letter) const;
 

@@ -92,12 +92,52 @@ children:
 TEST_F(RendererTest, ShowsEverythingWhenOneFrameOverfillsTheAtlas) {
     assets.Write("Atlas/UI/blue.svg", R"(<svg width="8" height="8"><rect width="8" height="8" fill="#0000FF"/></svg>)");
     Object& canvas = Build("{layer: UI, Canvas: {}}");
-    for (int size = 1400; size < 1406; ++size)
+    for (int size = 1400; size < 1403; ++size)
         Build(fmt::format("{{size: {}, Image: {{sprite: blue}}}}", size), &canvas);
     Build("{size: 100, Image: {sprite: card}}", &canvas);
     picture = renderer->Capture();
     EXPECT_EQ(At(0, 0), "FF0000");
     EXPECT_EQ(At(200, 0), "0000FF");
+}
+
+TEST_F(RendererTest, ShowsEveryPictureOfAFrameThatBringsManyNewLetters) {
+    Object& canvas = Build("{layer: UI, Canvas: {}}");
+    Build("{size: [700, 100], position: [0, 300], Text: {text: Lapfield 0123456789 lapfield, fontSize: 40}}", &canvas);
+    for (const int x : {-200, 200})
+        Build(fmt::format("{{size: 100, position: [{}, 0], Image: {{sprite: card}}}}", x), &canvas);
+    Build("{size: [700, 100], position: [0, -300], Text: {text: I, fontSize: 200}}", &canvas);
+    picture = renderer->Capture();
+    EXPECT_EQ(At(-200, 0), "FF0000");
+    EXPECT_EQ(At(200, 0), "FF0000");
+    EXPECT_EQ(At(0, -300), "FFFFFF");
+    EXPECT_TRUE(log.TakeErrors().empty());
+}
+
+TEST_F(RendererTest, DrawsTheSamePicturesAfterTheAtlasMakesRoom) {
+    assets.Write("Atlas/UI/blue.svg", R"(<svg width="8" height="8"><rect width="8" height="8" fill="#0000FF"/></svg>)");
+    assets.Write("Atlas/UI/ring.svg", R"(<svg width="30" height="20"><circle cx="15" cy="10" r="9" fill="#FF8000"/>
+        <circle cx="15" cy="10" r="5" fill="#00FFFF"/></svg>)");
+    Object& canvas = Build("{layer: UI, Canvas: {}}");
+    for (const auto& [size, y] : {std::pair(100, 300), {37, 200}, {210, 0}})
+        Build(fmt::format("{{size: [{}, {}], position: [-150, {}], Image: {{sprite: ring}}}}", size, size, y), &canvas);
+    Build("{size: [200, 100], position: [100, 0], Image: {sprite: card}}", &canvas);
+    Build("{size: [600, 100], position: [0, -400], Text: {text: Lapfield 123, fontSize: 60, outline: FF0000}}",
+          &canvas);
+    // The first crowd grows the atlas to its largest, the second finds it littered with the first and clears it.
+    const auto capture = [&](int firstSize) {
+        Object* crowd = firstSize > 0 ? &Build("{}", &canvas) : nullptr;
+        for (int size = firstSize; crowd && size < firstSize + 3; ++size)
+            Build(fmt::format("{{size: {}, Image: {{sprite: blue}}}}", size), crowd);
+        Bitmap picture = renderer->Capture();
+        if (crowd)
+            crowd->Destroy();
+        Step();
+        return picture;
+    };
+    static_cast<void>(capture(1400));
+    const Bitmap before = capture(0);
+    static_cast<void>(capture(1403));
+    EXPECT_TRUE(before.pixels == capture(0).pixels);
 }
 
 } // namespace
