@@ -7,6 +7,9 @@
 #include <glm/common.hpp>
 
 #include <csignal>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace lapfield {
 namespace {
@@ -32,6 +35,15 @@ glm::ivec2 Playable(glm::vec2 size) {
 bool HasDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return SDL_GetHint(SDL_HINT_VIDEODRIVER) || (driver != "offscreen" && driver != "dummy");
+}
+
+/// glibc gives every thread that allocates under contention a heap of its own, which stays resident once the thread
+/// is idle. The threads that rasterise pictures work in short bursts while the main thread waits for them, so one
+/// heap serves all threads at the cost of little waiting, and saves some megabytes for each of them.
+void ShareOneHeap() {
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 1);
+#endif
 }
 
 } // namespace
@@ -61,6 +73,7 @@ glm::vec2 GlWindow::RoomOnDisplay(int display) {
 
 GlWindow::GlWindow(std::optional<glm::ivec2> size, bool offscreen)
     : video_(SDL_INIT_VIDEO), window_(nullptr, SDL_DestroyWindow), context_(nullptr, SDL_GL_DeleteContext) {
+    ShareOneHeap();
     if (!video_.IsRunning())
         throw StartupError(fmt::format("There is no display to open a window on: {}.", SDL_GetError()));
     if (!HasDisplay())
