@@ -112,6 +112,7 @@ void Collector::MoveTo(const DrawContext& context, const Viewpoint& viewpoint, D
     drawable_ = &drawable;
     drawableCalls_ = 0;
     litCalls_ = 0;
+    keepable_ = true;
     localToClip_ = viewpoint.projection * context.matrix;
 
     const auto isUnit = [this](int axis, Vec2 unit) {
@@ -121,17 +122,86 @@ void Collector::MoveTo(const DrawContext& context, const Viewpoint& viewpoint, D
     pixelAligned_ = context.onInterface && isUnit(0, {1.0f, 0.0f}) && isUnit(1, {0.0f, 1.0f});
 }
 
+void Collector::Draw() {
+    KeptDrawings& kept = list_.kept;
+    Look& look = kept.scratch;
+    look.Clear();
+    // A drawing is kept only when it makes pieces of its own, from the vertices it adds.
+    if (!drawable_->Describe(look) || pieceStart_ != vertices_->size()) {
+        drawable_->Draw(*this);
+        return;
+    }
+    const KeptSource source = SourceOfDrawing();
+    auto node = kept.last.extract(drawable_);
+    if (node && node.mapped().source == source && node.mapped().look == look) {
+        ShowKept(node.mapped());
+        kept.next.insert(std::move(node));
+        return;
+    }
+    // The node of an old drawing is taken again, with its vectors.
+    const auto place = node ? kept.next.insert(std::move(node)).position : kept.next.try_emplace(drawable_).first;
+    KeptDrawings::Kept& fresh = place->second;
+    fresh.source = source;
+    fresh.look.Swap(look);
+    if (!DrawAndKeep(fresh))
+        kept.next.erase(place);
+}
+
+KeptSource Collector::SourceOfDrawing() const {
+    return {context_->matrix,
+            context_->alpha,
+            context_->clip,
+            context_->onInterface,
+            context_->onCanvas,
+            context_->onBillboard,
+            context_->groupOrigin,
+            viewpoint_->projection,
+            viewpoint_->rotation,
+            screenSize_,
+            &atlas_,
+            atlas_.Generation()};
+}
+
+void Collector::ShowKept(const KeptDrawings::Kept& kept) {
+    const auto first = static_cast<int>(vertices_->size());
+    vertices_->insert(vertices_->end(), kept.vertices.begin(), kept.vertices.end());
+    for (SortedPiece piece : kept.pieces) {
+        piece.batch.first += first;
+        pieces_.push_back(piece);
+    }
+    pieceStart_ = vertices_->size();
+    atlas_.Reuse(kept.pictures);
+}
+
+bool Collector::DrawAndKeep(KeptDrawings::Kept& kept) {
+    const std::size_t first = vertices_->size();
+    const std::size_t firstPiece = pieces_.size();
+    kept.pictures.clear();
+    atlas_.NoteUses(&kept.pictures);
+    drawable_->Draw(*this);
+    atlas_.NoteUses(nullptr);
+    if (!keepable_ || pieceStart_ != vertices_->size() || atlas_.Generation() != kept.source.atlasGeneration)
+        return false;
+    kept.vertices.assign(vertices_->begin() + static_cast<std::ptrdiff_t>(first), vertices_->end());
+    kept.pieces.assign(pieces_.begin() + static_cast<std::ptrdiff_t>(firstPiece), pieces_.end());
+    for (SortedPiece& piece : kept.pieces)
+        piece.batch.first -= static_cast<int>(first);
+    return true;
+}
+
 void Collector::Finish() {
     UpdateStillScene();
     list_.lit.last.swap(list_.lit.next);
     list_.lit.next.clear();
-    std::ranges::stable_sort(pieces_, {},
-                             [](const Piece& piece) { return std::tuple(piece.stage, piece.order, -piece.distance); });
+    list_.kept.last.swap(list_.kept.next);
+    list_.kept.next.clear();
+    std::ranges::stable_sort(
+        pieces_, {}, [](const SortedPiece& piece) { return std::tuple(piece.stage, piece.order, -piece.distance); });
     list_.vertices.clear();
     list_.scene.clear();
     list_.overlay.clear();
     for (const auto& [stage, order, distance, batch] : pieces_) {
-        std::vector<Batch>& batches = stage < Stage::Label ? list_.scene : list_.overlay;
+        std::vector<Batch>& batches = stage < SortStage::Label ? list_.scene : list_.overlay;
         if (batches.empty() || batches.back().state != batch.state)
             batches.push_back({batch.state, static_cast<int>(list_.vertices.size()), 0});
         batches.back().count += batch.count;
@@ -141,6 +211,7 @@ void Collector::Finish() {
 }
 
 void Collector::DrawMesh(const Mesh& mesh, const Material& material) {
+    keepable_ = false;
     if (glm::determinant(Matrix()) == 0.0f)
         return;
     if (MayStandStill(material)) {
@@ -366,10 +437,11 @@ void Collector::AddMovingPiece(const StillPiece& piece) {
     const auto first = static_cast<int>(std::exchange(pieceStart_, vertices_->size()));
     const int count = static_cast<int>(pieceStart_) - first;
     if (count > 0)
-        pieces_.push_back({Stage::Solid, 0, 0.0f, {{Surface::Solid, false, piece.clip}, first, count}});
+        pieces_.push_back({SortStage::Solid, 0, 0.0f, {{Surface::Solid, false, piece.clip}, first, count}});
 }
 
 void Collector::FillBackdrop(const Mesh& mesh, const Material& material) {
+    keepable_ = false;
     if (glm::determinant(Matrix()) == 0.0f)
         return;
     const Shader shader(material, viewpoint_->light, glm::inverse(Matrix()), Alpha());
@@ -483,14 +555,15 @@ void Collector::EndPiece(Surface surface, bool textured, int order, Vec3 centre)
     if (batch.count == 0)
         return;
     if (context_->onCanvas) {
-        pieces_.push_back({Stage::Canvas, 0, 0.0f, batch});
+        pieces_.push_back({SortStage::Canvas, 0, 0.0f, batch});
     } else if (context_->onInterface) {
-        pieces_.push_back({Stage::OverCanvas, order, 0.0f, batch});
+        pieces_.push_back({SortStage::OverCanvas, order, 0.0f, batch});
     } else if (surface == Surface::Solid) {
-        pieces_.push_back({Stage::Solid, 0, 0.0f, batch});
+        pieces_.push_back({SortStage::Solid, 0, 0.0f, batch});
     } else {
         const float distance = Limit(Project(centre).w, 0.0f, std::numeric_limits<float>::max());
-        pieces_.push_back({surface == Surface::Flat ? Stage::Label : Stage::SeeThrough, order, distance, batch});
+        pieces_.push_back(
+            {surface == Surface::Flat ? SortStage::Label : SortStage::SeeThrough, order, distance, batch});
     }
 }
 

@@ -40,6 +40,8 @@ public:
 
     /// All must last until Finish.
     void MoveTo(const DrawContext& context, const Viewpoint& viewpoint, Drawable& drawable);
+    /// Draws the drawable moved to, or gives what it drew in the last frame if nothing that drawing came from changed.
+    void Draw();
     void Finish();
 
     /// The lit colour of the last backdrop drawn, if any: the scene is cleared to it.
@@ -60,14 +62,11 @@ public:
     [[nodiscard]] Vec2 Snap(Vec2 localPoint) const override;
 
 private:
-    enum class Stage { Solid, SeeThrough, Label, Canvas, OverCanvas };
-
-    struct Piece {
-        Stage stage;
-        int order;
-        float distance;
-        Batch batch;
-    };
+    [[nodiscard]] KeptSource SourceOfDrawing() const;
+    /// Gives the vertices and pieces kept, and tells the atlas that their pictures are in use.
+    void ShowKept(const KeptDrawings::Kept& kept);
+    /// Draws and keeps what was drawn; false if the drawing cannot be given again as it was.
+    [[nodiscard]] bool DrawAndKeep(KeptDrawings::Kept& kept);
 
     /// As AddMesh, or by copying what the same mesh gave in the last frame.
     void AddLitMesh(const Mesh& mesh, const Material& material);
@@ -106,12 +105,13 @@ private:
     const Viewpoint* viewpoint_ = nullptr;
     Drawable* drawable_ = nullptr;
     int drawableCalls_ = 0;
-    int litCalls_ = 0; ///< Of the drawable's meshes drawn with what moves.
+    int litCalls_ = 0;     ///< Of the drawable's meshes drawn with what moves.
+    bool keepable_ = true; ///< While the drawable neither drew meshes nor filled the backdrop.
     Mat4 localToClip_{1.0f};
     bool pixelAligned_ = false;
     std::vector<Vertex>* vertices_;
     std::size_t pieceStart_ = 0;
-    std::vector<Piece> pieces_;
+    std::vector<SortedPiece> pieces_;
     std::optional<Color> backdrop_;
 
     std::vector<StillPiece> stillPieces_;

@@ -112,7 +112,7 @@ private:
             if (!drawable || !drawable->IsLive())
                 continue;
             collector_.MoveTo(context, ViewpointOf(context), *drawable);
-            drawable->Draw(collector_);
+            collector_.Draw();
         }
     }
 

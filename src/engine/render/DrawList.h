@@ -3,17 +3,19 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/Drawable.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/Material.h"
 
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace lapfield {
 
-class Atlas;
 class Mesh;
 
 struct Vertex {
@@ -114,6 +116,51 @@ struct LitMeshes {
     std::map<Key, Lit> next; ///< Filled while a list is built.
 };
 
+/// Where a run of vertices goes when a list is sorted.
+enum class SortStage { Solid, SeeThrough, Label, Canvas, OverCanvas };
+
+struct SortedPiece {
+    SortStage stage = SortStage::Solid;
+    int order = 0;
+    float distance = 0.0f;
+    Batch batch;
+};
+
+/// What a drawing that describes its look was made from, besides that look.
+struct KeptSource {
+    Mat4 matrix{1.0f};
+    float alpha = 1.0f;
+    Rect clip;
+    bool onInterface = false;
+    bool onCanvas = false;
+    bool onBillboard = false;
+    std::optional<Vec3> groupOrigin;
+    Mat4 projection{1.0f};
+    Quat rotation = NO_ROTATION;
+    Vec2 screenSize{0.0f};
+    const Atlas* atlas = nullptr;
+    std::uint64_t atlasGeneration = 0;
+
+    bool operator==(const KeptSource&) const = default;
+};
+
+/// The drawings of the last frame that describe their look, such as images, labels and sprites, by drawable: one whose
+/// look, place and atlas are as they were is given again as it was, and not laid out or asked of the atlas again.
+struct KeptDrawings {
+    struct Kept {
+        KeptSource source;
+        Look look;
+        std::vector<Vertex> vertices;
+        std::vector<SortedPiece> pieces; ///< Counting vertices from the drawing's first.
+        std::vector<PictureUse> pictures;
+    };
+    using Key = const void*; ///< The drawable is only compared: it may be gone.
+
+    std::map<Key, Kept> last;
+    std::map<Key, Kept> next; ///< Filled while a list is built.
+    Look scratch;             ///< The look being compared, kept so that a frame need not allocate it.
+};
+
 struct DrawList {
     /// Replaces the contents with what the running engine shows now. Still solids go to `still` when it is kept.
     void Build(Atlas& atlas);
@@ -133,6 +180,7 @@ struct DrawList {
     /// Where Build gathers the vertices. It is kept so that a frame need not allocate megabytes.
     std::vector<Vertex> unsorted;
     LitMeshes lit;
+    KeptDrawings kept;
 };
 
 } // namespace lapfield

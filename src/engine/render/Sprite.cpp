@@ -3,6 +3,7 @@
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/Drawable.h"
 
 namespace lapfield {
 namespace {
@@ -78,6 +79,17 @@ bool Parse(const Data& data, const Sprite*& out) {
     }
     out = sprite;
     return true;
+}
+
+void Look::Add(const Sprite* sprite) {
+    Add(reinterpret_cast<std::uintptr_t>(sprite));
+    if (!sprite)
+        return;
+    Add(sprite->digest);
+    Add(sprite->size);
+    Add(sprite->borderMin);
+    Add(sprite->borderMax);
+    Add(sprite->isSoft);
 }
 
 } // namespace lapfield

@@ -11,6 +11,16 @@ void SpriteRenderer::Draw(Painter& painter) {
     painter.DrawQuad(Vec3(matrix[3]), Vec3(matrix[0]) * half.x, Vec3(matrix[flat ? 2 : 1]) * half.y, color, brush);
 }
 
+bool SpriteRenderer::Describe(Look& look) const {
+    look.Add(brush.sprite);
+    look.Add(brush.blend);
+    look.Add(brush.order);
+    look.Add(color);
+    look.Add(size);
+    look.Add(flat);
+    return true;
+}
+
 void SpriteRenderer::Load(Fields& fields) {
     fields.Read("sprite", brush.sprite);
     fields.Read("color", color);

@@ -9,6 +9,7 @@ namespace lapfield {
 class SpriteRenderer : public Drawable {
 public:
     void Draw(Painter& painter) override;
+    [[nodiscard]] bool Describe(Look& look) const override;
 
     Brush brush;
     Color color;

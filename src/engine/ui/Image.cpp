@@ -97,6 +97,16 @@ void Image::Draw(Painter& painter) {
         DrawWhole(painter, rect, fraction);
 }
 
+bool Image::Describe(Look& look) const {
+    look.Add(Owner().LocalRect());
+    look.Add(sprite_);
+    look.Add(color);
+    look.Add(fillAmount);
+    look.Add(fill);
+    look.Add(preserveAspect);
+    return true;
+}
+
 void Image::Load(Fields& fields) {
     fields.Read("sprite", sprite_);
     fields.Read("color", color);

@@ -22,6 +22,7 @@ public:
     void SetNativeSize();
 
     void Draw(Painter& painter) override;
+    [[nodiscard]] bool Describe(Look& look) const override;
 
     Color color;
     float fillAmount = 1.0f;

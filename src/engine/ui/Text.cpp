@@ -57,6 +57,22 @@ void Text::Draw(Painter& painter) {
     }
 }
 
+bool Text::Describe(Look& look) const {
+    look.Add(Owner().LocalRect());
+    look.Add(std::string_view(text_));
+    look.Add(color);
+    look.Add(outlineColor);
+    look.Add(style.fontSize);
+    look.Add(style.align);
+    look.Add(style.verticalAlign);
+    look.Add(style.wrap);
+    look.Add(style.outlineWidth);
+    look.Add(style.sprites.size());
+    for (const Sprite* sprite : style.sprites)
+        look.Add(sprite);
+    return true;
+}
+
 void Text::Load(Fields& fields) {
     fields.Read("text", text_);
     fields.Read("color", color);

@@ -34,6 +34,7 @@ public:
     [[nodiscard]] const std::string& GetText() const { return text_; }
 
     void Draw(Painter& painter) override;
+    [[nodiscard]] bool Describe(Look& look) const override;
 
     Color color;
     Color outlineColor{0.169f, 0.227f, 0.333f};

@@ -66,12 +66,20 @@ Rect Ink(const Rect& uv) {
     return {uv.min + Atlas::MARGIN, uv.max - Atlas::MARGIN};
 }
 
+/// Gives an entry's picture, and notes the entry where uses are noted.
+template <typename Entry>
+auto Given(Entry& entry, std::vector<PictureUse>* uses) {
+    if (uses)
+        uses->push_back(&entry.list);
+    return entry.picture;
+}
+
 template <typename Map, typename Picture>
 std::optional<Picture> Remember(Map& map, const typename Map::key_type& key, unsigned list,
-                                std::optional<Picture> picture) {
+                                std::vector<PictureUse>* uses, std::optional<Picture> picture) {
     auto& entry = map[key];
     entry = {std::move(picture), list};
-    return entry.picture;
+    return Given(entry, uses);
 }
 
 /// Takes out what a map holds under a key, if anything.
@@ -123,6 +131,8 @@ bool TextureAtlas::MakeRoom() {
         again = false;
     }
     ++lists_;
+    if (again)
+        ++generation_;
     return again;
 }
 
@@ -135,12 +145,12 @@ std::optional<Rect> TextureAtlas::SpritePicture(const Sprite& sprite, float pixe
     const SpriteKey key{sprite.digest, width};
     if (const auto found = sprites_.find(key); found != sprites_.end()) {
         found->second.list = lists_;
-        return found->second.picture;
+        return Given(found->second, uses_);
     }
     if (const std::optional<Bitmap> kept = Take(keptSprites_, key))
-        return Remember(sprites_, key, lists_, Place(*kept));
+        return Remember(sprites_, key, lists_, uses_, Place(*kept));
     if (overflowed_)
-        return Remember(sprites_, key, lists_, std::optional<Rect>());
+        return Remember(sprites_, key, lists_, uses_, std::optional<Rect>());
 
     const auto height = static_cast<int>(std::lround(static_cast<float>(width) * sprite.size.y / sprite.size.x));
     const glm::ivec2 size(width, std::max(height, 1));
@@ -151,7 +161,7 @@ std::optional<Rect> TextureAtlas::SpritePicture(const Sprite& sprite, float pixe
         asideSprites_.erase(aside);
         if (!bitmap)
             Unreadable(sprite.digest, sprite.name);
-        return Remember(sprites_, key, lists_, bitmap ? Place(*bitmap) : std::nullopt);
+        return Remember(sprites_, key, lists_, uses_, bitmap ? Place(*bitmap) : std::nullopt);
     }
     if (leavingOut_) {
         const auto [aside, isNew] = asideSprites_.try_emplace(key, Aside{sprite.svg, std::nullopt, false});
@@ -165,12 +175,12 @@ std::optional<Rect> TextureAtlas::SpritePicture(const Sprite& sprite, float pixe
     const std::optional<glm::ivec2> place = TakePlace(size.x + 2 * PADDING, size.y + 2 * PADDING);
     if (!place) {
         overflowed_ = true;
-        return Remember(sprites_, key, lists_, std::optional<Rect>());
+        return Remember(sprites_, key, lists_, uses_, std::optional<Rect>());
     }
     Drawing& drawing = drawings_.emplace_back(Drawing{sprite.svg, sprite.name, key, *place, std::nullopt});
     workers_.Run([&drawing, size] { drawing.bitmap = Rasterise(drawing.svg, size); });
     const Vec2 corner(*place + PADDING);
-    return Remember(sprites_, key, lists_, std::optional(Rect{corner, corner + Vec2(size)}));
+    return Remember(sprites_, key, lists_, uses_, std::optional(Rect{corner, corner + Vec2(size)}));
 }
 
 std::optional<GlyphPicture> TextureAtlas::Glyph(char32_t letter, float pixelsPerEm, float outlineEms) {
@@ -181,27 +191,28 @@ std::optional<GlyphPicture> TextureAtlas::Glyph(char32_t letter, float pixelsPer
     const GlyphKey key{letter, size, static_cast<int>(outline)};
     if (const auto found = glyphs_.find(key); found != glyphs_.end()) {
         found->second.list = lists_;
-        return found->second.picture;
+        return Given(found->second, uses_);
     }
     if (const std::optional<KeptGlyph> kept = Take(keptGlyphs_, key)) {
         const std::optional<Rect> ink = Place(kept->padded);
-        return Remember(glyphs_, key, lists_, ink ? std::optional(GlyphPicture{Uv(*ink), kept->box}) : std::nullopt);
+        return Remember(glyphs_, key, lists_, uses_,
+                        ink ? std::optional(GlyphPicture{Uv(*ink), kept->box}) : std::nullopt);
     }
     if (overflowed_)
-        return Remember(glyphs_, key, lists_, std::optional<GlyphPicture>());
+        return Remember(glyphs_, key, lists_, uses_, std::optional<GlyphPicture>());
 
     if (const auto aside = asideGlyphs_.find(key); aside != asideGlyphs_.end()) {
         if (!aside->second.isDrawn)
             return std::nullopt;
         const std::optional<GlyphBitmap> glyph = std::move(aside->second.glyph);
         asideGlyphs_.erase(aside);
-        return Remember(glyphs_, key, lists_, AddGlyph(glyph, size));
+        return Remember(glyphs_, key, lists_, uses_, AddGlyph(glyph, size));
     }
     // Beyond the first few, the list's new pictures are left out of it, to be placed in the order it asks for them
     // when it is built again.
     leavingOut_ = leavingOut_ || (++lettersOfList_ > LETTERS_AT_ONCE && haveTwins_);
     if (!leavingOut_)
-        return Remember(glyphs_, key, lists_,
+        return Remember(glyphs_, key, lists_, uses_,
                         AddGlyph(typeface_.Rasterise(letter, size, outline / OUTLINE_STEPS_PER_EM), size));
     const auto [aside, isNew] =
         asideGlyphs_.try_emplace(key, Lettering{outline / OUTLINE_STEPS_PER_EM, std::nullopt, false});
@@ -219,6 +230,11 @@ std::optional<GlyphPicture> TextureAtlas::Glyph(char32_t letter, float pixelsPer
         });
     }
     return std::nullopt;
+}
+
+void TextureAtlas::Reuse(std::span<const PictureUse> uses) {
+    for (const PictureUse use : uses)
+        *static_cast<unsigned*>(use) = lists_;
 }
 
 void TextureAtlas::Reset(int side) {

@@ -32,6 +32,9 @@ public:
     [[nodiscard]] std::optional<GlyphPicture> Glyph(char32_t letter, float pixelsPerEm, float outlineEms) override;
     [[nodiscard]] Vec2 WhiteTexel() const override { return white_; }
     [[nodiscard]] float Advance(char32_t letter, char32_t next) override { return typeface_.Advance(letter, next); }
+    [[nodiscard]] std::uint64_t Generation() const override { return generation_; }
+    void NoteUses(std::vector<PictureUse>* uses) override { uses_ = uses; }
+    void Reuse(std::span<const PictureUse> uses) override;
 
 private:
     using SpriteKey = std::pair<std::size_t, int>;
@@ -102,6 +105,9 @@ private:
     std::map<SpriteKey, Entry<Rect>> sprites_;
     std::map<GlyphKey, Entry<GlyphPicture>> glyphs_;
     unsigned lists_ = 0; ///< Counts the lists built, and those built again.
+    /// Counts the lists that were void, after which the same question may be answered otherwise.
+    std::uint64_t generation_ = 0;
+    std::vector<PictureUse>* uses_ = nullptr;
     /// Until a list is final, with their padding, upside down.
     std::map<SpriteKey, Bitmap> keptSprites_;
     std::map<GlyphKey, KeptGlyph> keptGlyphs_;

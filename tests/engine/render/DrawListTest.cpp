@@ -6,10 +6,14 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "support/EngineTest.h"
 #include "support/FakeAtlas.h"
 
 #include <gmock/gmock.h>
+
+#include <functional>
 
 namespace lapfield {
 namespace {
@@ -185,6 +189,67 @@ children:
     grown.Append(box, glm::translate(Mat4(1.0f), Vec3(0.0f, 2.0f, 0.0f)));
     Draw();
     EXPECT_GT(list.vertices.size(), before);
+}
+
+TEST_F(DrawListTest, LaysOutTheInterfaceAgainOnlyWhenItChanged) {
+    Object& root = Build(R"(
+children:
+  camera: {Camera: {}}
+  canvas:
+    layer: UI
+    Canvas:
+    children:
+      panel: {size: 50, Image: {sprite: shadow, color: "010000"}}
+      label: {size: 50, Text: {text: ab, color: "020000"}}
+)");
+    const auto positions = [this] {
+        std::vector<Vec4> all;
+        for (const Vertex& vertex : list.vertices)
+            all.push_back(vertex.position);
+        return all;
+    };
+    EXPECT_THAT(Draw(), ElementsAre(1, 2));
+    const std::vector<Vec4> first = positions();
+    const int pictures = atlas.asked;
+    EXPECT_EQ(pictures, 3);
+
+    atlas.asked = 0;
+    EXPECT_THAT(Draw(), ElementsAre(1, 2));
+    EXPECT_EQ(positions(), first);
+    EXPECT_EQ(atlas.asked, 0) << "shown as it was";
+    EXPECT_EQ(atlas.reused, pictures) << "its pictures stay in use";
+
+    // Each change draws anew what it touches, and only that.
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        int asked;
+    };
+    Object& label = root.Need("canvas/label");
+    const Change changes[] = {
+        {"a label", [&] { label.Need<Text>().SetText("abc"); }, 3},
+        {"a colour",
+         [&] {
+             root.Need("canvas/panel").Need<Image>().color = Color{0.0f, 1.0f, 0.0f};
+         },
+         1},
+        {"a layout", [&] { label.Layout().sizeDelta = Vec2(60.0f); }, 3},
+        {"a place",
+         [&] {
+             label.SetLocalPosition({5.0f, 0.0f, 0.0f});
+         },
+         3},
+        {"the atlas's pictures", [&] { ++atlas.generation; }, 4},
+    };
+    for (const Change& change : changes) {
+        change.make();
+        atlas.asked = 0;
+        Draw();
+        EXPECT_EQ(atlas.asked, change.asked) << change.what;
+        atlas.asked = 0;
+        Draw();
+        EXPECT_EQ(atlas.asked, 0) << change.what;
+    }
 }
 
 TEST_F(DrawListTest, ProjectsAsTheCameraMeasures) {
