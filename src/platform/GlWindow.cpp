@@ -40,9 +40,15 @@ bool HasDisplay() {
 /// glibc gives every thread that allocates under contention a heap of its own, which stays resident once the thread
 /// is idle. The threads that rasterise pictures work in short bursts while the main thread waits for them, so one
 /// heap serves all threads at the cost of little waiting, and saves some megabytes for each of them.
-void ShareOneHeap() {
+///
+/// glibc also raises the size from which a block gets pages of its own to that of the largest such block freed, up to
+/// 32 MB, and then keeps up to twice that free at the top of the heap. After the first pictures, models and drawing
+/// buffers have come and gone, blocks of megabytes come from the heap and their pages stay resident when they are
+/// freed. A fixed size keeps every block of a megabyte or more in pages of its own, which go back when it is freed.
+void KeepTheHeapSmall() {
 #ifdef __GLIBC__
     mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
 #endif
 }
 
@@ -73,7 +79,7 @@ glm::vec2 GlWindow::RoomOnDisplay(int display) {
 
 GlWindow::GlWindow(std::optional<glm::ivec2> size, bool offscreen)
     : video_(SDL_INIT_VIDEO), window_(nullptr, SDL_DestroyWindow), context_(nullptr, SDL_GL_DeleteContext) {
-    ShareOneHeap();
+    KeepTheHeapSmall();
     if (!video_.IsRunning())
         throw StartupError(fmt::format("There is no display to open a window on: {}.", SDL_GetError()));
     if (!HasDisplay())
