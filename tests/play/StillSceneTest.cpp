@@ -3,6 +3,7 @@
 #include "engine/render/Material.h"
 #include "features/saboteurs/SaboteurMgr.h"
 #include "framework/core/Send.h"
+#include "framework/windows/WindowMgr.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Renderer.h"
 #include "playtest/SampleSaves.h"
@@ -89,6 +90,31 @@ TEST_F(StillSceneTest, EveryWorldLooksTheSameFromTheKeptPicture) {
         for (const int frame : {1, 2}) {
             Wait(0.5);
             ExpectTheSamePicture(fmt::format("world {}, frame {}", world, frame));
+        }
+    }
+}
+
+TEST_F(StillSceneTest, EveryWorldLooksTheSameWhenTheDeviceLightsWhatMoves) {
+    Start();
+    (void)GetRenderer(); // Its context serves the others too.
+    const std::unique_ptr<Renderer> onCpu = Renderer::Create(StillDrawing::Cached, true, MovingMeshes::OnCpu);
+    const std::unique_ptr<Renderer> onGpu = Renderer::Create(StillDrawing::Cached, true, MovingMeshes::OnGpu);
+    ASSERT_TRUE(onCpu && onGpu);
+    if (!onGpu->LightsMovingMeshes())
+        GTEST_SKIP() << "the device cannot light meshes exactly as the engine does";
+    for (int world = 0; world < WORLD_COUNT; ++world) {
+        Send::SendMsg<SendType::ChooseStation>(world);
+        Wait(3.0);
+        // A window would dim the world, and hide a difference of a step in its colours.
+        for (const std::string& window : std::vector(WindowMgr::Instance().OpenList()))
+            WindowMgr::Instance().CloseWindow(window);
+        OpenHud();
+        Wait(1.0);
+        // Each frame after the first restores the kept picture only where the one before drew what moves.
+        for (int frame = 0; frame < 3; ++frame) {
+            Wait(0.5);
+            const Bitmap expected = onCpu->Capture();
+            EXPECT_EQ(Differing(expected, onGpu->Capture()), 0) << "world " << world << ", frame " << frame;
         }
     }
 }

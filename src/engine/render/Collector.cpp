@@ -90,6 +90,23 @@ public:
         return Premultiply(color, alpha_, material_.blend);
     }
 
+    /// What a device needs to light and project the mesh's corners as Shade and ToClip do.
+    [[nodiscard]] MeshDraw ForDevice(const Mesh& mesh, const Mat4& localToClip, Vec4 localEye) const {
+        return {&mesh,
+                mesh.Version(),
+                localToClip,
+                normalToWorld_,
+                localEye,
+                toSun_,
+                light_.ambient,
+                light_.sun,
+                color_,
+                alpha_,
+                material_.lit,
+                IsSolid(),
+                material_.blend == Blend::Additive};
+    }
+
 private:
     const Material& material_;
     const Light& light_;
@@ -104,6 +121,7 @@ private:
 Collector::Collector(DrawList& list, Atlas& atlas, Vec2 screenSize)
     : list_(list), atlas_(atlas), screenSize_(screenSize), vertices_(&list.unsorted) {
     vertices_->clear();
+    list_.meshes.clear();
 }
 
 void Collector::MoveTo(const DrawContext& context, const Viewpoint& viewpoint, Drawable& drawable) {
@@ -202,8 +220,8 @@ void Collector::Finish() {
     list_.overlay.clear();
     for (const auto& [stage, order, distance, batch] : pieces_) {
         std::vector<Batch>& batches = stage < SortStage::Label ? list_.scene : list_.overlay;
-        if (batches.empty() || batches.back().state != batch.state)
-            batches.push_back({batch.state, static_cast<int>(list_.vertices.size()), 0});
+        if (batch.mesh >= 0 || batches.empty() || batches.back().mesh >= 0 || batches.back().state != batch.state)
+            batches.push_back({batch.state, static_cast<int>(list_.vertices.size()), 0, batch.mesh});
         batches.back().count += batch.count;
         const auto first = vertices_->begin() + batch.first;
         list_.vertices.insert(list_.vertices.end(), first, first + batch.count);
@@ -222,7 +240,10 @@ void Collector::DrawMesh(const Mesh& mesh, const Material& material) {
     }
     if (IsOffScreen(mesh, localToClip_))
         return;
-    AddLitMesh(mesh, material);
+    if (list_.meshesOnDevice)
+        AddMeshDraw(mesh, material, Matrix(), Alpha());
+    else
+        AddLitMesh(mesh, material);
     // See-through meshes count as textured so that they share batches with the particles sorted between them.
     const bool solid = material.blend == Blend::Opaque && Alpha() >= 1.0f;
     EndPiece(solid ? Surface::Solid : Surface::SeeThrough, !solid, material.order,
@@ -268,6 +289,13 @@ void Collector::AddMesh(const Mesh& mesh, const Material& material, const Mat4& 
         };
         AddTriangle(vertex(first), vertex(triangle.corners[1]), vertex(triangle.corners[2]));
     }
+}
+
+void Collector::AddMeshDraw(const Mesh& mesh, const Material& material, const Mat4& matrix, float alpha) {
+    const Mat4 worldToLocal = glm::inverse(matrix);
+    const Shader shader(material, viewpoint_->light, worldToLocal, alpha);
+    meshDraw_ = static_cast<int>(list_.meshes.size());
+    list_.meshes.push_back(shader.ForDevice(mesh, viewpoint_->projection * matrix, worldToLocal * viewpoint_->eye));
 }
 
 bool Collector::MayStandStill(const Material& material) const {
@@ -433,11 +461,15 @@ Rect Collector::PixelsAround(const StillPiece& piece) const {
 void Collector::AddMovingPiece(const StillPiece& piece) {
     if (IsOffScreen(*piece.mesh, viewpoint_->projection * piece.matrix))
         return;
-    AddMesh(*piece.mesh, piece.material, piece.matrix, 1.0f);
+    if (list_.meshesOnDevice)
+        AddMeshDraw(*piece.mesh, piece.material, piece.matrix, 1.0f);
+    else
+        AddMesh(*piece.mesh, piece.material, piece.matrix, 1.0f);
     const auto first = static_cast<int>(std::exchange(pieceStart_, vertices_->size()));
     const int count = static_cast<int>(pieceStart_) - first;
-    if (count > 0)
-        pieces_.push_back({SortStage::Solid, 0, 0.0f, {{Surface::Solid, false, piece.clip}, first, count}});
+    const int mesh = std::exchange(meshDraw_, -1);
+    if (count > 0 || mesh >= 0)
+        pieces_.push_back({SortStage::Solid, 0, 0.0f, {{Surface::Solid, false, piece.clip}, first, count, mesh}});
 }
 
 void Collector::FillBackdrop(const Mesh& mesh, const Material& material) {
@@ -551,8 +583,11 @@ void Collector::AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const
 
 void Collector::EndPiece(Surface surface, bool textured, int order, Vec3 centre) {
     const auto first = static_cast<int>(std::exchange(pieceStart_, vertices_->size()));
-    const Batch batch{{surface, textured, context_->clip}, first, static_cast<int>(pieceStart_) - first};
-    if (batch.count == 0)
+    const Batch batch{{surface, textured, context_->clip},
+                      first,
+                      static_cast<int>(pieceStart_) - first,
+                      std::exchange(meshDraw_, -1)};
+    if (batch.count == 0 && batch.mesh < 0)
         return;
     if (context_->onCanvas) {
         pieces_.push_back({SortStage::Canvas, 0, 0.0f, batch});

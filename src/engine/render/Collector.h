@@ -72,6 +72,8 @@ private:
     void AddLitMesh(const Mesh& mesh, const Material& material);
     /// Lights and projects a mesh into the vertices; false if none of it faces the camera.
     void AddMesh(const Mesh& mesh, const Material& material, const Mat4& matrix, float alpha);
+    /// Leaves the lighting and projecting of a mesh to the device, as one draw of the next piece.
+    void AddMeshDraw(const Mesh& mesh, const Material& material, const Mat4& matrix, float alpha);
     [[nodiscard]] bool MayStandStill(const Material& material) const;
 
     /// Brings the still scene up to date with the pieces drawn this frame. Those that changed are drawn with what
@@ -111,6 +113,7 @@ private:
     bool pixelAligned_ = false;
     std::vector<Vertex>* vertices_;
     std::size_t pieceStart_ = 0;
+    int meshDraw_ = -1; ///< Of the next piece, if the device draws it.
     std::vector<SortedPiece> pieces_;
     std::optional<Color> backdrop_;
 

@@ -44,6 +44,25 @@ struct Batch {
     DrawState state;
     int first = 0;
     int count = 0;
+    int mesh = -1; ///< Of the draw list's `meshes`, drawn alone in place of vertices.
+};
+
+/// A mesh that the device lights and projects itself, corner by corner exactly as the engine would, so that the same
+/// bytes and positions come out. What is worked out once for the whole mesh is given here.
+struct MeshDraw {
+    const Mesh* mesh = nullptr; ///< Read only while the frame it was built for is drawn: it may go before the next.
+    std::uint64_t version = 0;  ///< Of the mesh's triangles, when the list was built.
+    Mat4 toClip{1.0f};
+    glm::mat3 normalToWorld{1.0f};
+    Vec4 eye{0.0f};   ///< In the mesh's own space: a triangle that does not face it is left out.
+    Vec3 toSun{0.0f}; ///< In world space, of unit length.
+    Color ambient;
+    Color sun;
+    Color color; ///< Of the material, its tint and sheets.
+    float alpha = 1.0f;
+    bool lit = true;
+    bool solid = true; ///< Opaque, and at full alpha: the alpha channel holds the glow.
+    bool additive = false;
 };
 
 /// A solid of the scene that stands still, as it was drawn. While none of these changes, the still scene looks the
@@ -167,11 +186,14 @@ struct DrawList {
 
     /// Off, every solid is drawn anew into `scene` each frame.
     bool keepStill = false;
+    /// On, the meshes that are drawn with what moves go to `meshes` instead of being lit and projected here.
+    bool meshesOnDevice = false;
     StillScene still;
 
     std::vector<Vertex> vertices; ///< Three to a triangle.
     Color background;
     std::vector<Batch> scene; ///< What moves, and all that is see-through; drawn over the still scene.
+    std::vector<MeshDraw> meshes;
     float glow = 0.0f;
 
     /// Labels and the interface. They come after the glow, and their edges need no multisampling.

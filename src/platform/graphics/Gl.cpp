@@ -8,8 +8,8 @@ namespace lapfield {
 namespace {
 
 /// The shader is marked for deletion: it goes once detached.
-GLuint AttachShader(GLuint program, GLenum type, std::string_view body) {
-    const std::string source = fmt::format("#version 300 es\nprecision highp float;\n{}", body);
+GLuint AttachShader(GLuint program, GLenum type, std::string_view version, std::string_view body) {
+    const std::string source = fmt::format("{}\nprecision highp float;\n{}", version, body);
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(type);
     glShaderSource(shader, 1, &text, nullptr);
@@ -36,9 +36,10 @@ Texture::Texture(int width, int height) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-Program::Program(std::string_view vertexSource, std::string_view fragmentSource) : name_(glCreateProgram()) {
-    const GLuint vertex = AttachShader(name_, GL_VERTEX_SHADER, vertexSource);
-    const GLuint fragment = AttachShader(name_, GL_FRAGMENT_SHADER, fragmentSource);
+Program::Program(std::string_view vertexSource, std::string_view fragmentSource, std::string_view version)
+    : name_(glCreateProgram()) {
+    const GLuint vertex = AttachShader(name_, GL_VERTEX_SHADER, version, vertexSource);
+    const GLuint fragment = AttachShader(name_, GL_FRAGMENT_SHADER, version, fragmentSource);
     glLinkProgram(name_);
     // The linked program needs its shaders no more, and the driver frees what it compiled them into.
     glDetachShader(name_, vertex);

@@ -39,8 +39,9 @@ private:
 
 class Program {
 public:
-    /// The sources come without their version line. A failure is logged.
-    Program(std::string_view vertexSource, std::string_view fragmentSource);
+    /// The sources come without their version line, which `version` gives for both. A failure is logged.
+    Program(std::string_view vertexSource, std::string_view fragmentSource,
+            std::string_view version = "#version 300 es");
     ~Program() { glDeleteProgram(name_); }
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Mesh.h"
 #include "platform/graphics/Glow.h"
 #include "platform/graphics/TextureAtlas.h"
 
@@ -11,7 +12,9 @@
 #include <algorithm>
 #include <bit>
 #include <chrono>
+#include <memory>
 #include <span>
+#include <unordered_map>
 
 namespace lapfield {
 namespace {
@@ -46,6 +49,259 @@ out vec4 result;
 void main() {
     result = texture(atlas, uv) * color;
 })";
+
+/// Lights and projects the corners of a mesh as the engine does on the CPU, operation for operation and in the same
+/// order, so that the same positions and colour bytes come out; `precise` keeps the compiler from fusing or reordering.
+/// What differs between the meshes of one draw comes with each instance; the light is that of the whole draw. A
+/// triangle that does not face the eye is collapsed beyond the far plane.
+constexpr std::string_view MESH_VERTEX = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec4 cornerColor;
+layout(location = 2) in float cornerEmissive;
+layout(location = 3) in vec3 normal;
+layout(location = 4) in vec3 firstCorner;
+layout(location = 5) in mat4 toClip;
+layout(location = 9) in mat3 normalToWorld;
+layout(location = 12) in vec4 eye;
+layout(location = 13) in vec4 sheet;
+// Alpha, and whether the mesh is lit, solid and additive.
+layout(location = 14) in vec4 material;
+uniform vec3 toSun;
+uniform vec3 ambient;
+uniform vec3 sun;
+out vec4 color;
+
+// NaN becomes the low end.
+float Limit(float value, float low, float high) {
+    return value > low ? (high < value ? high : value) : low;
+}
+
+// Rounds by counting half steps.
+float ToByte(float channel) {
+    precise float halfSteps = Limit(channel, 0.0, 1.0) * 510.0;
+    return float((int(halfSteps) + 1) / 2);
+}
+
+// From a channel of the light towards white.
+float TowardsWhite(float from, float fraction) {
+    if (from <= 0.0) {
+        precise float mixed = fraction * 1.0 + (1.0 - fraction) * from;
+        return mixed;
+    }
+    if (fraction == 1.0)
+        return 1.0;
+    precise float mixed = from + fraction * (1.0 - from);
+    return (fraction > 1.0) == (1.0 > from) ? (1.0 < mixed ? mixed : 1.0) : (1.0 > mixed ? mixed : 1.0);
+}
+
+void main() {
+    float alpha = material.x;
+    bool lit = material.y > 0.5;
+    bool solid = material.z > 0.5;
+    bool additive = material.w > 0.5;
+    precise vec4 clip = (toClip[0] * position.x + toClip[1] * position.y) + (toClip[2] * position.z + toClip[3]);
+    precise vec3 towardsEye = eye.xyz - firstCorner * eye.w;
+    precise float facing = (normal.x * towardsEye.x + normal.y * towardsEye.y) + normal.z * towardsEye.z;
+    if (facing <= 0.0) {
+        gl_Position = vec4(0.0, 0.0, 2.0, 1.0);
+        color = vec4(0.0);
+        return;
+    }
+    precise vec3 turned = (normalToWorld[0] * normal.x + normalToWorld[1] * normal.y) + normalToWorld[2] * normal.z;
+    precise float lengthSquared = (turned.x * turned.x + turned.y * turned.y) + turned.z * turned.z;
+    precise vec3 unit = turned * (1.0 / sqrt(lengthSquared));
+    precise float facingSun = (unit.x * toSun.x + unit.y * toSun.y) + unit.z * toSun.z;
+    precise float share = Limit(facingSun, 0.0, 1.0);
+    precise vec3 light = ambient + sun * share;
+    precise float emissive = lit ? cornerEmissive : 1.0;
+    precise vec3 glowing = emissive > 0.0 ? vec3(TowardsWhite(light.r, emissive), TowardsWhite(light.g, emissive),
+                                                 TowardsWhite(light.b, emissive)) : light;
+    precise vec4 shaded = (cornerColor * sheet) * vec4(glowing, 1.0);
+    vec4 bytes;
+    if (solid) {
+        bytes = vec4(ToByte(shaded.r), ToByte(shaded.g), ToByte(shaded.b), ToByte(emissive));
+    } else {
+        precise float opacity = Limit(shaded.a * alpha, 0.0, 1.0);
+        precise vec3 covered = vec3(1.0 < shaded.r ? 1.0 : shaded.r, 1.0 < shaded.g ? 1.0 : shaded.g,
+                                    1.0 < shaded.b ? 1.0 : shaded.b) * opacity;
+        bytes = vec4(ToByte(covered.r), ToByte(covered.g), ToByte(covered.b), ToByte(additive ? 0.0 : opacity));
+    }
+    // As the device reads a byte of a vertex.
+    color = bytes * (1.0 / 255.0);
+    gl_Position = clip;
+})";
+
+/// `precise` needs this.
+constexpr std::string_view MESH_VERSION = "#version 320 es";
+
+/// A corner of a mesh as the shader above reads it: every corner carries what it needs of its triangle.
+struct MeshCorner {
+    Vec3 position;
+    Color color;
+    float emissive;
+    Vec3 normal;
+    Vec3 first;
+};
+static_assert(sizeof(MeshCorner) == 56 && offsetof(MeshCorner, color) == 12 && offsetof(MeshCorner, emissive) == 28 &&
+              offsetof(MeshCorner, normal) == 32 && offsetof(MeshCorner, first) == 44);
+
+/// One mesh of a draw, as the shader above reads it.
+struct MeshInstance {
+    Mat4 toClip;
+    glm::mat3 normalToWorld;
+    Vec4 eye;
+    Color sheet;
+    Vec4 material;
+};
+static_assert(sizeof(MeshInstance) == 148 && offsetof(MeshInstance, normalToWorld) == 64 &&
+              offsetof(MeshInstance, eye) == 100 && offsetof(MeshInstance, sheet) == 116 &&
+              offsetof(MeshInstance, material) == 132);
+
+MeshInstance InstanceOf(const MeshDraw& draw) {
+    const auto flag = [](bool on) { return on ? 1.0f : 0.0f; };
+    return {draw.toClip, draw.normalToWorld, draw.eye, draw.color,
+            Vec4(draw.alpha, flag(draw.lit), flag(draw.solid), flag(draw.additive))};
+}
+
+/// Whether one instanced draw can take both: what the instances do not carry must be the same.
+bool DrawAlike(const MeshDraw& one, const MeshDraw& other) {
+    return one.version == other.version && one.toSun == other.toSun && one.ambient == other.ambient &&
+           one.sun == other.sun;
+}
+
+/// The meshes drawn by the shader above, each uploaded once, by version.
+class MeshBuffers {
+public:
+    /// Frames in which a mesh is not drawn before its buffer is freed: one that comes back soon is not uploaded again.
+    static constexpr std::uint64_t KEPT_FRAMES = 60;
+
+    struct Uploaded {
+        GlBuffer buffer;
+        GLsizei corners = 0;
+        std::uint64_t lastFrame = 0;
+    };
+
+    /// Uploads what the frame needs and is missing, and frees what no frame has needed for a while. The meshes are
+    /// read only here, in the frame whose list points at them.
+    void Update(std::span<const MeshDraw> draws) {
+        ++frame_;
+        for (const MeshDraw& draw : draws) {
+            std::unique_ptr<Uploaded>& uploaded = buffers_[draw.version];
+            if (!uploaded)
+                uploaded = Upload(*draw.mesh);
+            uploaded->lastFrame = frame_;
+        }
+        std::erase_if(buffers_, [this](const auto& entry) { return entry.second->lastFrame + KEPT_FRAMES < frame_; });
+    }
+
+    [[nodiscard]] const Uploaded& Of(const MeshDraw& draw) const { return *buffers_.at(draw.version); }
+
+private:
+    static std::unique_ptr<Uploaded> Upload(const Mesh& mesh) {
+        std::vector<MeshCorner> corners;
+        corners.reserve(mesh.Triangles().size() * 3);
+        for (const Triangle& triangle : mesh.Triangles()) {
+            for (const MeshVertex& corner : triangle.corners)
+                corners.push_back(
+                    {corner.position, corner.color, corner.emissive, triangle.normal, triangle.corners[0].position});
+        }
+        auto uploaded = std::make_unique<Uploaded>();
+        uploaded->corners = static_cast<GLsizei>(corners.size());
+        glBindBuffer(GL_ARRAY_BUFFER, uploaded->buffer.Get());
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(MeshCorner)), corners.data(),
+                     GL_STATIC_DRAW);
+        return uploaded;
+    }
+
+    std::unordered_map<std::uint64_t, std::unique_ptr<Uploaded>> buffers_;
+    std::uint64_t frame_ = 0;
+};
+
+/// The shader above, with the instances of a frame.
+class MeshProgram {
+public:
+    MeshProgram()
+        : program_(MESH_VERTEX, PLAIN, MESH_VERSION), toSun_(program_.Uniform("toSun")),
+          ambient_(program_.Uniform("ambient")), sun_(program_.Uniform("sun")) {}
+
+    [[nodiscard]] bool IsLinked() const { return program_.IsLinked(); }
+
+    /// The instances of the meshes in the order the batches draw them, so that alike meshes that follow each other
+    /// are drawn by one call.
+    void Upload(const DrawList& list) {
+        slots_.assign(list.meshes.size(), 0);
+        std::vector<MeshInstance> instances;
+        instances.reserve(list.meshes.size());
+        for (const std::vector<Batch>* batches : {&list.scene, &list.overlay}) {
+            for (const Batch& batch : *batches) {
+                if (batch.mesh < 0)
+                    continue;
+                slots_[static_cast<std::size_t>(batch.mesh)] = static_cast<int>(instances.size());
+                instances.push_back(InstanceOf(list.meshes[static_cast<std::size_t>(batch.mesh)]));
+            }
+        }
+        glBindBuffer(GL_ARRAY_BUFFER, instances_.Get());
+        const auto bytes = static_cast<GLsizeiptr>(instances.size() * sizeof(MeshInstance));
+        if (bytes > capacity_) {
+            capacity_ = bytes * 3 / 2;
+            glBufferData(GL_ARRAY_BUFFER, capacity_, nullptr, GL_STREAM_DRAW);
+        }
+        glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, instances.data());
+    }
+
+    /// Draws `count` instances of the mesh of the batch, from its own: each of the batches that follow it draws the
+    /// same mesh in the same light.
+    void Draw(const MeshDraw& draw, int mesh, int count, const MeshBuffers::Uploaded& uploaded) const {
+        program_.Use();
+        glUniform3f(toSun_, draw.toSun.x, draw.toSun.y, draw.toSun.z);
+        glUniform3f(ambient_, draw.ambient.r, draw.ambient.g, draw.ambient.b);
+        glUniform3f(sun_, draw.sun.r, draw.sun.g, draw.sun.b);
+        glBindBuffer(GL_ARRAY_BUFFER, uploaded.buffer.Get());
+        const auto corner = [](GLuint location, GLint size, std::size_t offset) {
+            glEnableVertexAttribArray(location);
+            glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(MeshCorner),
+                                  std::bit_cast<const void*>(offset));
+        };
+        corner(0, 3, offsetof(MeshCorner, position));
+        corner(1, 4, offsetof(MeshCorner, color));
+        corner(2, 1, offsetof(MeshCorner, emissive));
+        corner(3, 3, offsetof(MeshCorner, normal));
+        corner(4, 3, offsetof(MeshCorner, first));
+        glBindBuffer(GL_ARRAY_BUFFER, instances_.Get());
+        const std::size_t first =
+            static_cast<std::size_t>(slots_[static_cast<std::size_t>(mesh)]) * sizeof(MeshInstance);
+        const auto instance = [first](GLuint location, GLint size, std::size_t offset) {
+            glEnableVertexAttribArray(location);
+            glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
+                                  std::bit_cast<const void*>(first + offset));
+            glVertexAttribDivisor(location, 1);
+        };
+        for (GLuint column = 0; column < 4; ++column)
+            instance(5 + column, 4, offsetof(MeshInstance, toClip) + column * sizeof(Vec4));
+        for (GLuint column = 0; column < 3; ++column)
+            instance(9 + column, 3, offsetof(MeshInstance, normalToWorld) + column * sizeof(Vec3));
+        instance(12, 4, offsetof(MeshInstance, eye));
+        instance(13, 4, offsetof(MeshInstance, sheet));
+        instance(14, 4, offsetof(MeshInstance, material));
+        if (uploaded.corners > 0)
+            glDrawArraysInstanced(GL_TRIANGLES, 0, uploaded.corners, count);
+        // The stream of lit vertices reads only the first three, one per vertex.
+        for (GLuint location = 3; location <= 14; ++location) {
+            if (location >= 5)
+                glVertexAttribDivisor(location, 0);
+            glDisableVertexAttribArray(location);
+        }
+    }
+
+private:
+    Program program_;
+    GLint toSun_;
+    GLint ambient_;
+    GLint sun_;
+    GlBuffer instances_;
+    GLsizeiptr capacity_ = 0;
+    std::vector<int> slots_; ///< Of each mesh of the list, in the instances.
+};
 
 void Switch(GLenum feature, bool on) {
     (on ? glEnable : glDisable)(feature);
@@ -117,13 +373,19 @@ public:
 
     /// Replaces the marks with the squares that the triangles of these batches touch: COLOUR where they leave the
     /// depth as it was, DEPTH too where solids wrote it.
-    void Mark(std::span<const Vertex> vertices, std::span<const Batch> batches) {
+    void Mark(std::span<const Vertex> vertices, std::span<const Batch> batches, std::span<const MeshDraw> meshes) {
         std::ranges::fill(tiles_, 0);
         all_ = false;
         for (const Batch& batch : batches) {
             const std::uint8_t mark = batch.state.surface == Surface::Solid ? DEPTH : COLOUR;
-            for (int i = batch.first; i + 2 < batch.first + batch.count && !all_; i += 3)
-                MarkTriangle(vertices.subspan(static_cast<std::size_t>(i), 3), mark);
+            if (batch.mesh >= 0) {
+                MarkBox(meshes[static_cast<std::size_t>(batch.mesh)], mark);
+                continue;
+            }
+            for (int i = batch.first; i + 2 < batch.first + batch.count && !all_; i += 3) {
+                const auto corner = [&](int at) { return vertices[static_cast<std::size_t>(at)].position; };
+                MarkCorners(std::array{corner(i), corner(i + 1), corner(i + 2)}, mark);
+            }
         }
     }
 
@@ -158,16 +420,26 @@ public:
     }
 
 private:
-    void MarkTriangle(std::span<const Vertex> corners, std::uint8_t mark) {
+    /// The box around a mesh holds all its triangles, and so does its picture while all of it lies before the eye.
+    void MarkBox(const MeshDraw& draw, std::uint8_t mark) {
+        std::array<Vec4, 8> corners{};
+        for (int i = 0; i < 8; ++i)
+            corners[i] =
+                draw.toClip * Vec4(glm::mix(draw.mesh->Min(), draw.mesh->Max(), glm::bvec3(i & 1, i & 2, i & 4)), 1.0f);
+        MarkCorners(corners, mark);
+    }
+
+    /// Marks the squares under the rectangle around the corners, given in clip space.
+    void MarkCorners(std::span<const Vec4> corners, std::uint8_t mark) {
         Vec2 low(std::numeric_limits<float>::max());
         Vec2 high(std::numeric_limits<float>::lowest());
-        for (const Vertex& corner : corners) {
+        for (const Vec4& corner : corners) {
             // A corner behind the eye may throw its triangle anywhere.
-            if (!(corner.position.w > 1e-6f)) {
+            if (!(corner.w > 1e-6f)) {
                 all_ = true;
                 return;
             }
-            const Vec2 pixel = (Vec2(corner.position) / corner.position.w + 1.0f) * 0.5f * Vec2(width_, height_);
+            const Vec2 pixel = (Vec2(corner) / corner.w + 1.0f) * 0.5f * Vec2(width_, height_);
             if (!std::isfinite(pixel.x) || !std::isfinite(pixel.y)) {
                 all_ = true;
                 return;
@@ -251,7 +523,8 @@ struct Renderer::Backend {
     [[nodiscard]] bool DrawScene(bool smoothed, bool intoWindow);
     /// False when the still solids were drawn into the target itself.
     [[nodiscard]] bool DrawStill(const RenderTarget& target);
-    void DrawBatches(std::span<const Batch> batches, const Rect* within = nullptr);
+    /// From the stream of vertices in `from`, and the meshes that the device lights itself.
+    void DrawBatches(const GlBuffer& from, std::span<const Batch> batches, const Rect* within = nullptr);
 
     Program plain{VERTEX, PLAIN};
     Program textured{VERTEX, TEXTURED};
@@ -262,7 +535,12 @@ struct Renderer::Backend {
     DrawList list;
     std::optional<RenderTarget> frame;
     std::optional<RenderTarget> multisampled;
-    int drawCalls = 0; ///< Of the last frame.
+    int drawCalls = 0;     ///< Of the last frame.
+    int meshTriangles = 0; ///< Of the last frame, given to the device to light: those facing away are among them.
+
+    /// Where the device lights and projects the meshes that move.
+    std::unique_ptr<MeshProgram> meshProgram;
+    MeshBuffers meshBuffers;
 
     /// The still solids, as the draw list last gave them.
     GlBuffer stillVertices;
@@ -295,7 +573,12 @@ bool Renderer::Backend::DrawFrame(const Viewport* window) {
     } while (atlas.MakeRoom());
     list.still.repairs = std::move(repairs);
     drawCalls = 0;
+    meshTriangles = 0;
     Upload();
+    if (meshProgram) {
+        meshBuffers.Update(list.meshes);
+        meshProgram->Upload(list);
+    }
     UploadStill();
 
     const bool smoothed = multisampled && !(list.scene.empty() && list.still.batches.empty());
@@ -304,8 +587,7 @@ bool Renderer::Backend::DrawFrame(const Viewport* window) {
         glow.Apply(*frame, list.glow);
     if (std::ranges::any_of(list.overlay, [](const Batch& batch) { return batch.state.surface != Surface::Flat; }))
         Clear({}, GL_DEPTH_BUFFER_BIT);
-    BindVertices(vertices);
-    DrawBatches(list.overlay);
+    DrawBatches(vertices, list.overlay);
     return intoWindow;
 }
 
@@ -391,11 +673,10 @@ void Renderer::Backend::UploadStill() {
 bool Renderer::Backend::DrawScene(bool smoothed, bool intoWindow) {
     const RenderTarget& target = smoothed ? *multisampled : *frame;
     const bool cached = DrawStill(target);
-    BindVertices(vertices);
-    DrawBatches(list.scene);
+    DrawBatches(vertices, list.scene);
     // Nothing else draws into the multisampled target, so the next frame need only restore what this one drew over.
     if (cached && smoothed)
-        stale.Mark(list.vertices, list.scene);
+        stale.Mark(list.vertices, list.scene, list.meshes);
     else
         stale.MarkAll();
     if (!smoothed)
@@ -414,12 +695,10 @@ bool Renderer::Backend::DrawStill(const RenderTarget& target) {
     if (!cached) {
         target.BindForDrawing();
         Clear(list.background, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        BindVertices(stillVertices);
-        DrawBatches(batches);
+        DrawBatches(stillVertices, batches);
         return false;
     }
     cache->BindForDrawing();
-    BindVertices(stillVertices);
     if (!cacheDrawn || cachedBackground != list.background || !list.still.repairs.empty() ||
         cachedBatches < batches.size())
         stale.MarkAll();
@@ -434,9 +713,9 @@ bool Renderer::Backend::DrawStill(const RenderTarget& target) {
         SetScissor(repair, whole);
         glEnable(GL_SCISSOR_TEST);
         Clear(list.background, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        DrawBatches(std::span(batches).first(cachedBatches), &repair);
+        DrawBatches(stillVertices, std::span(batches).first(cachedBatches), &repair);
     }
-    DrawBatches(std::span(batches).subspan(cachedBatches));
+    DrawBatches(stillVertices, std::span(batches).subspan(cachedBatches));
     cachedBatches = batches.size();
     if (stale.All()) {
         cache->CopyInto(target, copyImage);
@@ -448,29 +727,82 @@ bool Renderer::Backend::DrawStill(const RenderTarget& target) {
     return true;
 }
 
-void Renderer::Backend::DrawBatches(std::span<const Batch> batches, const Rect* within) {
+void Renderer::Backend::DrawBatches(const GlBuffer& from, std::span<const Batch> batches, const Rect* within) {
     if (batches.empty())
         return;
+    BindVertices(from);
     atlas.Bind();
     glEnable(GL_SCISSOR_TEST);
-    for (const auto& [state, first, count] : batches) {
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        const auto& [state, first, count, mesh] = batches[i];
         SetScissor(state.clip, within ? *within : state.clip);
         Switch(GL_BLEND, state.surface != Surface::Solid);
         Switch(GL_DEPTH_TEST, state.surface != Surface::Flat);
         glDepthMask(state.surface == Surface::Solid);
-        (state.textured ? textured : plain).Use();
-        glDrawArrays(GL_TRIANGLES, first, count);
+        ++drawCalls;
+        if (mesh < 0) {
+            (state.textured ? textured : plain).Use();
+            glDrawArrays(GL_TRIANGLES, first, count);
+            continue;
+        }
+        // The instances of one call are drawn in turn, each as the call of its own would draw it.
+        const MeshDraw& draw = list.meshes[static_cast<std::size_t>(mesh)];
+        std::size_t alike = 1;
+        while (i + alike < batches.size() && batches[i + alike].mesh >= 0 && batches[i + alike].state == state &&
+               DrawAlike(draw, list.meshes[static_cast<std::size_t>(batches[i + alike].mesh)]))
+            ++alike;
+        const MeshBuffers::Uploaded& uploaded = meshBuffers.Of(draw);
+        meshProgram->Draw(draw, mesh, static_cast<int>(alike), uploaded);
+        meshTriangles += uploaded.corners / 3 * static_cast<int>(alike);
+        i += alike - 1;
+        BindVertices(from);
     }
-    drawCalls += static_cast<int>(batches.size());
     glDisable(GL_SCISSOR_TEST);
 }
 
-std::unique_ptr<Renderer> Renderer::Create(StillDrawing still, bool multisample) {
+namespace {
+
+/// Whether the device's shaders know `precise`, which keeps the one that lights meshes exact.
+bool KnowsPrecise() {
+    GLint major = 0;
+    GLint minor = 0;
+    glGetIntegerv(GL_MAJOR_VERSION, &major);
+    glGetIntegerv(GL_MINOR_VERSION, &minor);
+    return major > 3 || (major == 3 && minor >= 2);
+}
+
+/// A rasteriser on the CPU runs the vertex stage on the thread that draws, where the engine lights meshes faster.
+bool IsSoftware() {
+    const auto* name = std::bit_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view renderer = name ? name : "";
+    return std::ranges::any_of(
+        std::array<std::string_view, 3>{"llvmpipe", "softpipe", "Software Rasterizer"},
+        [renderer](std::string_view software) { return renderer.find(software) != std::string_view::npos; });
+}
+
+std::unique_ptr<MeshProgram> MeshProgramFor(MovingMeshes moving) {
+    if (moving == MovingMeshes::OnCpu)
+        return nullptr;
+    if (!KnowsPrecise()) {
+        Log::Info("The device cannot light meshes exactly as the engine does, so the engine lights those that move");
+        return nullptr;
+    }
+    if (moving == MovingMeshes::WhereItPays && IsSoftware())
+        return nullptr;
+    auto program = std::make_unique<MeshProgram>();
+    return program->IsLinked() ? std::move(program) : nullptr;
+}
+
+} // namespace
+
+std::unique_ptr<Renderer> Renderer::Create(StillDrawing still, bool multisample, MovingMeshes moving) {
     auto backend = std::make_unique<Backend>();
     backend->multisample = multisample;
     if (!backend->plain.IsLinked() || !backend->textured.IsLinked() || !backend->atlas.IsUsable())
         return nullptr;
     backend->list.keepStill = still != StillDrawing::Anew;
+    backend->meshProgram = MeshProgramFor(moving);
+    backend->list.meshesOnDevice = backend->meshProgram != nullptr;
     if (still == StillDrawing::Cached) {
         backend->copyImage = FindCopyImage();
         if (!backend->copyImage)
@@ -482,6 +814,10 @@ std::unique_ptr<Renderer> Renderer::Create(StillDrawing still, bool multisample)
 Renderer::Renderer(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) {}
 
 Renderer::~Renderer() = default;
+
+bool Renderer::LightsMovingMeshes() const {
+    return backend_->meshProgram != nullptr;
+}
 
 void Renderer::Draw(const Viewport& viewport) {
     if (backend_->DrawFrame(&viewport))
@@ -499,7 +835,8 @@ FrameStats Renderer::DrawOffscreen() {
 
     const DrawList& list = backend_->list;
     const int glowCalls = list.glow > 0.0f ? Glow::DRAW_CALLS : 0;
-    return {static_cast<int>((list.vertices.size() + list.still.vertices.size()) / 3) + glowCalls,
+    return {static_cast<int>((list.vertices.size() + list.still.vertices.size()) / 3) + backend_->meshTriangles +
+                glowCalls,
             backend_->drawCalls + glowCalls, taken.count()};
 }
 

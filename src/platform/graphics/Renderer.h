@@ -29,6 +29,13 @@ enum class StillDrawing {
     Anew,    ///< Each frame, lit and projected again with everything else.
 };
 
+/// Where the meshes drawn with what moves are lit and projected. Both ways give the same picture.
+enum class MovingMeshes {
+    WhereItPays, ///< By a GPU that can do it exactly, where there is one; a software rasteriser does it slower.
+    OnCpu,
+    OnGpu, ///< Wherever the device can do it exactly, even on a software rasteriser.
+};
+
 /// The GL context must be current for the renderer's whole life. It needs no depth, alpha or multisampling of its own.
 /// A renderer may outlive an engine and serve the next.
 class Renderer {
@@ -36,8 +43,12 @@ public:
     /// Null, with the reason logged, when the device or the fonts will not do. Without `multisample`, it draws as on a
     /// device that cannot.
     [[nodiscard]] static std::unique_ptr<Renderer> Create(StillDrawing still = StillDrawing::Cached,
-                                                          bool multisample = true);
+                                                          bool multisample = true,
+                                                          MovingMeshes moving = MovingMeshes::WhereItPays);
     ~Renderer();
+
+    /// Whether the device lights and projects the meshes that move, as the `MovingMeshes` given to Create allowed.
+    [[nodiscard]] bool LightsMovingMeshes() const;
 
     /// Draws a frame of the engine's screen size into a part of the window, and blackens the rest. The caller swaps.
     void Draw(const Viewport& viewport);

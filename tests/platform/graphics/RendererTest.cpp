@@ -1,6 +1,8 @@
 #include "platform/graphics/Renderer.h"
 
+#include "engine/models/MeshRenderer.h"
 #include "engine/render/GlowEffect.h"
+#include "engine/render/Mesh.h"
 #include "platform/GlWindow.h"
 #include "platform/graphics/Bitmap.h"
 #include "support/EngineTest.h"
@@ -138,6 +140,43 @@ TEST_F(RendererTest, DrawsTheSamePicturesAfterTheAtlasMakesRoom) {
     const Bitmap before = capture(0);
     static_cast<void>(capture(1403));
     EXPECT_TRUE(before.pixels == capture(0).pixels);
+}
+
+// What moves is lit and projected by the device where it can, and must look as when the engine does it: a mesh that
+// grows in place, a see-through one, one that adds light and one that half glows.
+TEST_F(RendererTest, LightsMovingMeshesOnTheDeviceAsTheEngineDoes) {
+    const std::unique_ptr<Renderer> onGpu = Renderer::Create(StillDrawing::Cached, true, MovingMeshes::OnGpu);
+    const std::unique_ptr<Renderer> onCpu = Renderer::Create(StillDrawing::Cached, true, MovingMeshes::OnCpu);
+    ASSERT_TRUE(onGpu && onCpu);
+    EXPECT_FALSE(onCpu->LightsMovingMeshes());
+    if (!onGpu->LightsMovingMeshes())
+        GTEST_SKIP() << "the device cannot light meshes exactly as the engine does";
+    Object& camera = Build(R"(
+Camera: {background: "102030", fieldOfView: 60}
+GlowEffect: {enabled: false}
+children:
+  grown: {position: [-3, 3, 20], rotation: [10, 20, 0], Moving: {}, MeshRenderer: {}}
+  glass: {position: [3, 2, 20], rotation: [20, 30, 0], Moving: {}, MeshRenderer: {model: [{box: 4, color: 80C0FF80}]}}
+  halo: {position: [3, -3, 18], Moving: {}, MeshRenderer: {material: Halo, model: [{sphere: 3, color: FFC040}]}}
+  lamp:
+    position: [-3, -3, 22]
+    rotation: [30, 45, 10]
+    Moving: {}
+    MeshRenderer: {model: [{box: 3, color: 00FF80, glow: 0.5}, {box: [1, 5, 1], color: FF4000}]}
+)");
+    Mesh grown;
+    grown.AddQuad({-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}, Color{0.9f, 0.6f, 0.2f});
+    camera.Find("grown")->Need<MeshRenderer>().SetMesh(&grown);
+    const auto expectAlike = [&](const std::string& when) {
+        Bitmap expected = onCpu->Capture();
+        EXPECT_TRUE(onGpu->Capture().pixels == expected.pixels) << when;
+        return expected;
+    };
+    const Bitmap small = expectAlike("before the mesh grows");
+    grown.AddQuad({1, -1, 0}, {1, 1, -1}, {3, 1, -1}, {3, -1, 0}, Color{0.2f, 0.6f, 0.9f});
+    EXPECT_FALSE(expectAlike("once it has grown").pixels == small.pixels);
+    camera.Get<GlowEffect>()->SetEnabled(true);
+    (void)expectAlike("in the glow");
 }
 
 } // namespace
