@@ -166,18 +166,7 @@ void Collector::Draw() {
 }
 
 KeptSource Collector::SourceOfDrawing() const {
-    return {context_->matrix,
-            context_->alpha,
-            context_->clip,
-            context_->onInterface,
-            context_->onCanvas,
-            context_->onBillboard,
-            context_->groupOrigin,
-            viewpoint_->projection,
-            viewpoint_->rotation,
-            screenSize_,
-            &atlas_,
-            atlas_.Generation()};
+    return {*context_, viewpoint_->projection, viewpoint_->rotation, screenSize_, &atlas_, atlas_.Generation()};
 }
 
 void Collector::ShowKept(const KeptDrawings::Kept& kept) {

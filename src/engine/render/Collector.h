@@ -17,20 +17,6 @@ struct Viewpoint {
     Light light;
 };
 
-/// What an object's place in the tree means for drawing it.
-struct DrawContext {
-    Mat4 matrix{1.0f};
-    float alpha = 1.0f;
-    Rect clip;
-    bool onInterface = false;
-    bool onCanvas = false;
-    bool onBillboard = false;
-    bool moving = false; ///< Below a Moving component or an animator.
-
-    /// Of the outermost billboard or rectangle above. Its images and texts sort as one, and so keep their order.
-    std::optional<Vec3> groupOrigin;
-};
-
 class Drawable;
 
 class Collector : public Painter {

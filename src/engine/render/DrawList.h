@@ -145,15 +145,25 @@ struct SortedPiece {
     Batch batch;
 };
 
-/// What a drawing that describes its look was made from, besides that look.
-struct KeptSource {
+/// What an object's place in the tree means for drawing it.
+struct DrawContext {
     Mat4 matrix{1.0f};
     float alpha = 1.0f;
     Rect clip;
     bool onInterface = false;
     bool onCanvas = false;
     bool onBillboard = false;
+    bool moving = false; ///< Below a Moving component or an animator.
+
+    /// Of the outermost billboard or rectangle above. Its images and texts sort as one, and so keep their order.
     std::optional<Vec3> groupOrigin;
+
+    bool operator==(const DrawContext&) const = default;
+};
+
+/// What a drawing that describes its look was made from, besides that look.
+struct KeptSource {
+    DrawContext context;
     Mat4 projection{1.0f};
     Quat rotation = NO_ROTATION;
     Vec2 screenSize{0.0f};
