@@ -4,7 +4,9 @@
 #include "engine/core/Url.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
 
 namespace lapfield {
@@ -15,6 +17,12 @@ namespace fs = std::filesystem;
 /// SQLite's smallest page.
 constexpr std::uintmax_t PAGE_UNIT = 512;
 constexpr int BUSY_MILLIS = 500;
+
+/// Results that say the database is not what SQLite wrote, or no longer where it was opened.
+bool IsDamage(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || code == SQLITE_READONLY_DBMOVED;
+}
 
 } // namespace
 
@@ -118,6 +126,8 @@ Database Database::OpenForWriting(const std::string& path) {
         throw DatabaseError("the file is read-only");
     sqlite3_busy_timeout(database.connection_.get(), BUSY_MILLIS);
     database.Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
+    database.path_ = path;
+    database.NoteFiles();
     return database;
 }
 
@@ -132,6 +142,56 @@ void Database::Write(const SaveChanges& changes) {
         put.Step();
     }
     Execute("COMMIT");
+    NoteFiles();
+}
+
+std::optional<std::string> Database::Mishap() const {
+    const std::optional<Seen> file = Look(path_);
+    if (!file && (errno == ENOENT || errno == ENOTDIR))
+        return "is gone";
+    if (!file || !file_)
+        return std::nullopt;
+    if (!file->IsSameFile(*file_))
+        return "was replaced";
+    if (!file->IsUnchanged(*file_))
+        return "was changed from outside";
+    if (!log_)
+        return std::nullopt;
+    const std::optional<Seen> log = Look(path_ + "-wal");
+    if (!log || !log->IsSameFile(*log_))
+        return "lost its log";
+    if (!log->IsUnchanged(*log_))
+        return "had its log changed from outside";
+    return std::nullopt;
+}
+
+std::optional<Database::Seen> Database::Look(const std::string& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0)
+        return std::nullopt;
+    constexpr std::int64_t BILLION = 1'000'000'000;
+    return Seen{status.st_dev, status.st_ino, status.st_size, status.st_mtim.tv_sec * BILLION + status.st_mtim.tv_nsec};
+}
+
+void Database::Abandon() {
+    // What is at the path now is kept as it was found.
+    sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    connection_.reset();
+    for (auto [seen, ending] : {std::pair{&log_, "-wal"}, std::pair{&index_, "-shm"}}) {
+        const std::optional<Seen> now = Look(path_ + ending);
+        std::error_code ignored;
+        if (*seen && now && now->IsSameFile(**seen))
+            fs::remove(path_ + ending, ignored);
+    }
+}
+
+void Database::NoteFiles() {
+    for (auto [seen, ending] : {std::pair{&file_, ""}, std::pair{&log_, "-wal"}, std::pair{&index_, "-shm"}}) {
+        const std::optional<Seen> now = Look(path_ + ending);
+        // The log may appear only with the first write. Another file than the one seen is left for Mishap to tell.
+        if (!*seen || (now && now->IsSameFile(**seen)))
+            *seen = now;
+    }
 }
 
 Database::Database(const std::string& name, int flags) : connection_(nullptr, sqlite3_close) {
@@ -146,8 +206,10 @@ void Database::Execute(const char* sql) {
 }
 
 void Database::Check(int result) const {
-    if (result != SQLITE_OK)
-        throw DatabaseError(sqlite3_errmsg(connection_.get()));
+    if (result == SQLITE_OK)
+        return;
+    sqlite3* connection = connection_.get();
+    throw DatabaseError(sqlite3_errmsg(connection), IsDamage(result) || IsDamage(sqlite3_extended_errcode(connection)));
 }
 
 } // namespace lapfield

@@ -3,7 +3,10 @@
 
 #include "engine/device/SaveFile.h"
 
+#include <sys/types.h>
+
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 struct sqlite3;
@@ -11,7 +14,11 @@ struct sqlite3;
 namespace lapfield {
 
 struct DatabaseError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    explicit DatabaseError(const std::string& message, bool damaged = false)
+        : std::runtime_error(message), damaged(damaged) {}
+
+    /// The file itself is unsound, so that trying it again cannot help.
+    bool damaged;
 };
 
 class Database {
@@ -27,14 +34,45 @@ public:
     /// One transaction. After a failure the connection must be dropped, which rolls it back.
     void Write(const SaveChanges& changes);
 
+    /// What has befallen the file or its log since this connection last wrote them, when something else has deleted,
+    /// replaced or changed them. Writing on would then be lost at the next start.
+    [[nodiscard]] std::optional<std::string> Mishap() const;
+
+    /// Closes the connection without playing the log into the file, and deletes the log and its index, which would be
+    /// played into whatever is at the path now. This connection wrote all they hold.
+    void Abandon();
+
 private:
     class Statement;
 
+    /// A file as it was last seen on disk.
+    struct Seen {
+        dev_t device;
+        ino_t inode;
+        off_t size;
+        std::int64_t modified; ///< Nanoseconds since 1970.
+
+        [[nodiscard]] bool IsSameFile(const Seen& other) const {
+            return device == other.device && inode == other.inode;
+        }
+        [[nodiscard]] bool IsUnchanged(const Seen& other) const {
+            return IsSameFile(other) && size == other.size && modified == other.modified;
+        }
+    };
+    [[nodiscard]] static std::optional<Seen> Look(const std::string& path);
+
     Database(const std::string& name, int flags);
+    void NoteFiles();
     void Execute(const char* sql);
     void Check(int result) const;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
+
+    // A writing connection's files as they were after its last write; nothing of ours touches them in between.
+    std::string path_;
+    std::optional<Seen> file_;
+    std::optional<Seen> log_;
+    std::optional<Seen> index_;
 };
 
 } // namespace lapfield

@@ -133,9 +133,10 @@ void SqliteSave::WriteInBackground(const std::stop_token& stop) {
     std::unique_lock lock(mutex_);
     while (!stop.stop_requested() && changed_.wait(lock, stop, [&] { return waiting_ || flushWanted(); })) {
         const std::int64_t flushes = flushesAsked_;
-        std::optional<SaveChanges> changes = std::exchange(waiting_, std::nullopt);
+        // Even with nothing to write, a flush makes sure that the file is still there.
+        SaveChanges changes = std::exchange(waiting_, std::nullopt).value_or(SaveChanges());
         lock.unlock();
-        const bool failed = changes && !TryWrite(*changes);
+        const bool failed = !TryWrite(changes);
         lock.lock();
 
         flushesDone_ = flushes;
@@ -143,7 +144,7 @@ void SqliteSave::WriteInBackground(const std::stop_token& stop) {
         if (!failed)
             continue;
         if (waiting_)
-            Append(*changes, *waiting_);
+            Append(changes, *waiting_);
         waiting_ = std::move(changes);
         changed_.wait_for(lock, stop, RETRY_PAUSE, flushWanted);
     }
@@ -151,9 +152,7 @@ void SqliteSave::WriteInBackground(const std::stop_token& stop) {
 
 bool SqliteSave::TryWrite(const SaveChanges& changes) {
     try {
-        if (!database_)
-            Connect();
-        database_->Write(changes);
+        WriteOrRemake(changes);
     } catch (const DatabaseError& error) {
         database_.reset();
         if (!std::exchange(failing_, true))
@@ -164,6 +163,32 @@ bool SqliteSave::TryWrite(const SaveChanges& changes) {
     if (std::exchange(failing_, false))
         Log::Info("The save {} is up to date again", path_);
     return true;
+}
+
+void SqliteSave::WriteOrRemake(const SaveChanges& changes) {
+    if (database_)
+        if (const std::optional<std::string> mishap = database_->Mishap())
+            Remake(*mishap);
+    try {
+        if (!database_)
+            Connect();
+        database_->Write(changes);
+    } catch (const DatabaseError& error) {
+        if (!error.damaged)
+            throw;
+        Remake(fmt::format("cannot be used: {}", error.what()));
+        Connect();
+        database_->Write(changes);
+    }
+}
+
+void SqliteSave::Remake(std::string_view mishap) {
+    if (database_)
+        database_->Abandon();
+    database_.reset();
+    damaged_ = true;
+    if (!failing_)
+        Log::Warning("The save {} {}; it is written again from the values in play", path_, mishap);
 }
 
 void SqliteSave::Connect() {

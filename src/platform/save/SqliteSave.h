@@ -25,6 +25,9 @@ private:
     void ReadOrRecover();
     void WriteInBackground(const std::stop_token& stop);
     [[nodiscard]] bool TryWrite(const SaveChanges& changes);
+    void WriteOrRemake(const SaveChanges& changes);
+    /// Drops a file that has gone wrong under the game, so that the next connection makes it again from `written_`.
+    void Remake(std::string_view mishap);
     void Connect();
 
     FolderLock lock_;

@@ -13,6 +13,7 @@
 #include <atomic>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <random>
 
 namespace lapfield {
@@ -160,6 +161,53 @@ TEST_F(SqliteSaveTest, PlaysOnAReadOnlySaveAndCatchesUpWhenItCan) {
         readOnly.reset();
         EXPECT_TRUE(Eventually([this] { return SavedValues(data) == StoredValues{{"level", 4}, {"gold", "1"}}; }));
     }
+}
+
+TEST_F(SqliteSaveTest, WritesTheSaveAgainWholeWhenItIsLostWhilePlaying) {
+    const TempFolder other;
+    SqliteSave(other.Path()).Commit({.values = {{"other", 1}}});
+    const std::vector<std::pair<std::string, std::function<void(const TempFolder&)>>> mishaps{
+        {"deleted", [](const TempFolder& folder) { fs::remove(folder.Path() + "/save.db"); }},
+        {"emptied", [](const TempFolder& folder) { fs::resize_file(folder.Path() + "/save.db", 0); }},
+        {"cut short", [](const TempFolder& folder) { fs::resize_file(folder.Path() + "/save.db", 4096); }},
+        {"overwritten", [&other](const TempFolder& folder) { folder.Write("save.db", other.Read("save.db")); }},
+        {"replaced",
+         [&other](const TempFolder& folder) {
+             fs::copy_file(other.Path() + "/save.db", folder.Path() + "/save.new");
+             fs::rename(folder.Path() + "/save.new", folder.Path() + "/save.db");
+         }},
+        {"log deleted", [](const TempFolder& folder) { fs::remove(folder.Path() + "/save.db-wal"); }},
+        {"log emptied", [](const TempFolder& folder) { fs::resize_file(folder.Path() + "/save.db-wal", 0); }},
+    };
+    const StoredValues last{{"level", 3}, {"gold", "130"}};
+    int told = 0;
+    for (const auto& [mishap, befall] : mishaps) {
+        const TempFolder folder;
+        {
+            SqliteSave save(folder.Path());
+            save.Commit({.values = OLD});
+            save.Flush();
+            befall(folder);
+            save.Commit({.values = {{"level", 3}}});
+            save.Flush();
+            // What a game killed now would find.
+            EXPECT_EQ(SavedValues(folder), last) << mishap;
+        }
+        EXPECT_EQ(SqliteSave(folder.Path()).Load(), last) << mishap;
+        EXPECT_EQ(log.Count("written again"), ++told) << mishap;
+        if (mishap == "overwritten" || mishap == "replaced") {
+            EXPECT_EQ(SavedValues(folder, "save.db.damaged"), (StoredValues{{"other", 1}}));
+        }
+    }
+
+    // Leaving the game looks again, even with nothing new to write.
+    {
+        SqliteSave save(data.Path());
+        save.Commit({.values = OLD});
+        save.Flush();
+        fs::remove(path);
+    }
+    EXPECT_EQ(Load(), OLD);
 }
 
 TEST_F(SqliteSaveTest, DoesNotTakeAFullDiskForDamage) {
