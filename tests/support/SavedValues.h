@@ -9,7 +9,7 @@ namespace lapfield {
 /// Empty if the file is missing, or was caught in the middle of a write.
 inline StoredValues SavedValues(const TempFolder& data, const std::string& file = "save.db") {
     try {
-        return Database::Read(data.Path() + "/" + file);
+        return Database::Read(data.Path() + "/" + file).values;
     } catch (const DatabaseError&) {
         return {};
     }

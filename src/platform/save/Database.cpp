@@ -18,6 +18,10 @@ namespace fs = std::filesystem;
 constexpr std::uintmax_t PAGE_UNIT = 512;
 constexpr int BUSY_MILLIS = 500;
 
+/// The newest row of each key, with keys as the texts that the game reads them as.
+constexpr const char* NEWEST_ROWS = "SELECT CAST(key AS TEXT), value FROM store WHERE rowid IN "
+                                    "(SELECT max(rowid) FROM store GROUP BY CAST(key AS TEXT))";
+
 /// Results that say the database is not what SQLite wrote, or no longer where it was opened.
 bool IsDamage(int code) {
     const int primary = code & 0xff;
@@ -72,7 +76,7 @@ private:
     sqlite3_stmt* statement_ = nullptr;
 };
 
-StoredValues Database::Read(const std::string& path) {
+SaveContents Database::Read(const std::string& path) {
     std::error_code error;
     const bool hasLog = fs::exists(path + "-wal", error);
     const std::uintmax_t size = fs::file_size(path, error);
@@ -94,14 +98,21 @@ StoredValues Database::Read(const std::string& path) {
     if (!check.Step() || check.Text(0) != "ok")
         throw DatabaseError("the file is damaged");
 
-    StoredValues values;
-    for (Statement rows(database, "SELECT key, value FROM store"); rows.Step();) {
-        if (auto value = rows.Value(1))
-            values.emplace(rows.Text(0), std::move(*value));
-        else
-            Log::Error("The stored value of \"{}\" is neither a number nor a text; using its default", rows.Text(0));
+    SaveContents contents{.values = {}, .needsRepair = !database.IsKeyed()};
+    std::optional<Statement> rows;
+    try {
+        rows.emplace(database, contents.needsRepair ? NEWEST_ROWS : "SELECT key, value FROM store");
+    } catch (const DatabaseError& unreadable) {
+        throw DatabaseError(contents.needsRepair ? fmt::format("the table cannot be repaired: {}", unreadable.what())
+                                                 : unreadable.what());
     }
-    return values;
+    while (rows->Step()) {
+        if (auto value = rows->Value(1))
+            contents.values.emplace(rows->Text(0), std::move(*value));
+        else
+            Log::Error("The stored value of \"{}\" is neither a number nor a text; using its default", rows->Text(0));
+    }
+    return contents;
 }
 
 void Database::Create(const std::string& path, const StoredValues& values) {
@@ -142,6 +153,16 @@ void Database::Write(const SaveChanges& changes) {
         put.Step();
     }
     Execute("COMMIT");
+    NoteFiles();
+}
+
+void Database::Repair() {
+    const std::string sql = fmt::format("BEGIN IMMEDIATE; DROP TABLE IF EXISTS store_repaired;"
+                                        "CREATE TABLE store_repaired(key TEXT PRIMARY KEY, value);"
+                                        "INSERT INTO store_repaired(key, value) {};"
+                                        "DROP TABLE store; ALTER TABLE store_repaired RENAME TO store; COMMIT",
+                                        NEWEST_ROWS);
+    Execute(sql.c_str());
     NoteFiles();
 }
 
@@ -199,6 +220,13 @@ Database::Database(const std::string& name, int flags) : connection_(nullptr, sq
     const int result = sqlite3_open_v2(name.c_str(), &opened, flags, nullptr);
     connection_.reset(opened);
     Check(result);
+}
+
+/// Whether the key alone is the table's primary key, and a text, as in the tables that the game makes.
+bool Database::IsKeyed() {
+    Statement keys(*this, "SELECT count(*) = 1 AND max(name = 'key' COLLATE NOCASE AND upper(type) = 'TEXT') "
+                          "FROM pragma_table_info('store') WHERE pk > 0");
+    return keys.Step() && keys.Value(0) == StoredValue(1);
 }
 
 void Database::Execute(const char* sql) {

@@ -21,10 +21,17 @@ struct DatabaseError : std::runtime_error {
     bool damaged;
 };
 
+/// What a save's file holds.
+struct SaveContents {
+    StoredValues values;
+    /// Its table lets a key have more rows than one, as the game's never does. The values are then the newest rows.
+    bool needsRepair = false;
+};
+
 class Database {
 public:
     /// Checks the whole file and returns its values. Changes nothing on disk and needs no right to write.
-    [[nodiscard]] static StoredValues Read(const std::string& path);
+    [[nodiscard]] static SaveContents Read(const std::string& path);
 
     /// Puts a new file in place in one move, so that a crash leaves either all of it or what was there before.
     static void Create(const std::string& path, const StoredValues& values);
@@ -33,6 +40,9 @@ public:
 
     /// One transaction. After a failure the connection must be dropped, which rolls it back.
     void Write(const SaveChanges& changes);
+
+    /// Rebuilds a table that needs repair in one transaction, keeping the newest row of each key.
+    void Repair();
 
     /// What has befallen the file or its log since this connection last wrote them, when something else has deleted,
     /// replaced or changed them. Writing on would then be lost at the next start.
@@ -62,6 +72,7 @@ private:
     [[nodiscard]] static std::optional<Seen> Look(const std::string& path);
 
     Database(const std::string& name, int flags);
+    [[nodiscard]] bool IsKeyed();
     void NoteFiles();
     void Execute(const char* sql);
     void Check(int result) const;

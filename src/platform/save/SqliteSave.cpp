@@ -48,7 +48,7 @@ std::optional<StoredValues> ReadBackup(const std::string& path) {
     if (!Exists(path))
         return std::nullopt;
     try {
-        return Database::Read(path);
+        return Database::Read(path).values;
     } catch (const DatabaseError& error) {
         Log::Error("The backup {} cannot be read: {}", path, error.what());
     }
@@ -113,7 +113,9 @@ void SqliteSave::Flush() {
 void SqliteSave::ReadOrRecover() {
     if (Exists(path_)) {
         try {
-            loaded_ = Database::Read(path_);
+            SaveContents contents = Database::Read(path_);
+            loaded_ = std::move(contents.values);
+            needsRepair_ = contents.needsRepair;
             WriteBackup(path_ + BACKUP, loaded_);
             return;
         } catch (const DatabaseError& error) {
@@ -196,9 +198,16 @@ void SqliteSave::Connect() {
         // A log left without its database must not be played into the new one either.
         MoveAside(path_);
         damaged_ = false;
+        needsRepair_ = false;
         Database::Create(path_, written_);
     }
     database_ = Database::OpenForWriting(path_);
+    if (needsRepair_) {
+        database_->Repair();
+        needsRepair_ = false;
+        Log::Warning("The save {} let a key have more rows than one; it is repaired, keeping the newest of each",
+                     path_);
+    }
 }
 
 } // namespace lapfield

@@ -36,8 +36,9 @@ private:
 
     // The writer's own, once it runs.
     std::optional<Database> database_;
-    StoredValues written_; ///< All that the file should hold, to make it again if it is missing.
-    bool damaged_ = false; ///< The file at `path_` must be moved aside before anything is written.
+    StoredValues written_;     ///< All that the file should hold, to make it again if it is missing.
+    bool damaged_ = false;     ///< The file at `path_` must be moved aside before anything is written.
+    bool needsRepair_ = false; ///< Its table must be rebuilt before anything is written.
     bool failing_ = false;
 
     std::mutex mutex_;

@@ -6,6 +6,7 @@
 #include "support/SavedValues.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -96,6 +97,31 @@ TEST_F(SqliteSaveTest, RefusesASecondGameUntilTheFirstHasEnded) {
         first.Commit({.values = NEW});
     }
     EXPECT_EQ(Load(), NEW);
+}
+
+/// Makes a save as another program might, by the SQL given.
+void MakeSave(const fs::path& path, const char* sql) {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+    sqlite3_close(database);
+}
+
+TEST_F(SqliteSaveTest, RepairsATableWhereAKeyHasManyRowsOrElseMovesItAside) {
+    MakeSave(path, "CREATE TABLE store(key, value);"
+                   "INSERT INTO store VALUES('level', 1), ('gold', '130'), ('level', 2), ('gold', '45.5')");
+    EXPECT_EQ(Load(), NEW);
+    Save({{"level", 3}});
+    EXPECT_EQ(Load(), (StoredValues{{"level", 3}, {"gold", "45.5"}}));
+    EXPECT_EQ(log.Count("is repaired"), 1);
+
+    // Without row numbers there is no telling which row is the newest.
+    fs::remove(path);
+    MakeSave(path, "CREATE TABLE store(key TEXT, value, PRIMARY KEY(key, value)) WITHOUT ROWID;"
+                   "INSERT INTO store VALUES('level', 5), ('level', 4)");
+    EXPECT_EQ(Load(), (StoredValues{{"level", 3}, {"gold", "45.5"}}));
+    EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("cannot be read")));
+    EXPECT_TRUE(fs::exists(data.Path() + "/save.db.damaged"));
 }
 
 TEST_F(SqliteSaveTest, MovesADamagedSaveAsideAndGoesOnFromTheBackup) {
