@@ -236,6 +236,20 @@ TEST_F(SqliteSaveTest, WritesTheSaveAgainWholeWhenItIsLostWhilePlaying) {
     EXPECT_EQ(Load(), OLD);
 }
 
+TEST_F(SqliteSaveTest, WritesAgainASaveDamagedWhileItCouldNotBeWritten) {
+    Save(OLD);
+    {
+        std::optional<ReadOnly> readOnly(std::in_place, data.Path(), fs::perms(0777));
+        SqliteSave save(data.Path());
+        save.Commit({.values = NEW});
+        save.Flush();
+        readOnly.reset();
+        data.Write("save.db", data.Read("save.db").substr(0, 16) + std::string(8192, 'x'));
+    }
+    EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("save.db cannot be written")).Times(1));
+    EXPECT_EQ(Load(), NEW);
+}
+
 TEST_F(SqliteSaveTest, DoesNotTakeAFullDiskForDamage) {
     PlayTwice();
     rlimit limit{};
