@@ -156,12 +156,12 @@ bool SqliteSave::TryWrite(const SaveChanges& changes) {
         database_->Write(changes);
     } catch (const DatabaseError& error) {
         database_.reset();
-        if (!std::exchange(failing_, true))
-            Log::Error("The save {} cannot be written: {}. Play goes on, and it is tried again", path_, error.what());
+        commitFault_.Error(path_, "The save {} cannot be written: {}. Play goes on, and it is tried again", path_,
+                           error.what());
         return false;
     }
     Apply(changes, written_);
-    if (std::exchange(failing_, false))
+    if (commitFault_.Clear(path_))
         Log::Info("The save {} is up to date again", path_);
     return true;
 }
