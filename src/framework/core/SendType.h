@@ -226,6 +226,9 @@ enum class SendType {
     TryRewardNormalUpgrade,
 };
 
+/// The bus keeps a list for each value up to this one. A message added after it takes its place, as the bus checks.
+inline constexpr SendType LAST_SEND_TYPE = SendType::TryRewardNormalUpgrade;
+
 /// The types that a message carries, in order.
 template <class... Args>
 struct ArgList {};
