@@ -373,7 +373,7 @@ ArgList<int> ArgsOf(MessageTag<SendType::CollectOrderReward>); // The reward mul
 ArgList<int> ArgsOf(MessageTag<SendType::TryAddOrderCount>);
 ArgList<> ArgsOf(MessageTag<SendType::RewardADClose>);
 ArgList<> ArgsOf(MessageTag<SendType::RefreshPurchView>);
-ArgList<> ArgsOf(MessageTag<SendType::LogPurchEvent>);
+ArgList<std::string> ArgsOf(MessageTag<SendType::LogPurchEvent>); // The purchase's event name.
 ArgList<> ArgsOf(MessageTag<SendType::PurchaseSuccess>);
 ArgList<> ArgsOf(MessageTag<SendType::PurchaseFail>);
 ArgList<bool> ArgsOf(MessageTag<SendType::PurchaseRestoreResult>); // Whether anything was restored.
