@@ -40,7 +40,7 @@ TEST(LogTest, ALongValueShowsItsBeginningAndItsLength) {
         {shown, shown},
         {shown + "b", shown + "... (301 bytes in all)"},
         {accented, accented.substr(0, Log::SHOWN_BYTES - 1) + "... (301 bytes in all)"},
-        {std::string(50'000'000, 'a'), shown + "... (50000000 bytes in all)"},
+        {std::string(5'000'000, 'a'), shown + "... (5000000 bytes in all)"},
     };
     for (const auto& [value, line] : cases)
         EXPECT_EQ(Log::Cut(value), line) << value.size();
