@@ -45,9 +45,10 @@ void EventFile::Report(const ReportedEvent& event) {
 
     std::ofstream file(path_, std::ios::binary | std::ios::app);
     file << line << std::flush;
-    if (!file && !failing_)
-        Log::Error("Events cannot be written to {}", path_);
-    failing_ = !file;
+    if (file)
+        unwritable_.Clear(path_);
+    else
+        unwritable_.Error(path_, "Events cannot be written to {}", path_);
 }
 
 } // namespace lapfield

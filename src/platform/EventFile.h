@@ -1,6 +1,7 @@
 // Stands in for the analytics services: events become lines of JSON in the data folder and never leave the machine.
 #pragma once
 
+#include "engine/core/Log.h"
 #include "engine/device/EventSink.h"
 
 #include <cstdint>
@@ -19,7 +20,7 @@ public:
 
 private:
     std::string path_;
-    bool failing_ = false;
+    Log::Latch unwritable_; ///< Logs a file that cannot be written once, until a line is written again.
 };
 
 } // namespace lapfield

@@ -3,8 +3,11 @@
 #include "features/tutorial/TeachMgr.h"
 #include "framework/remote/JsonMgr.h"
 #include "framework/windows/WindowMgr.h"
+#include "platform/GameFolders.h"
 #include "support/Heard.h"
 #include "support/PlayTest.h"
+
+#include <fstream>
 
 namespace lapfield {
 namespace {
@@ -89,6 +92,26 @@ TEST_F(HudTest, AFeatureThatIsSwitchedOnLaterStillGetsItsButton) {
     Send::SendMsg<SendType::JsonFinish>();
     EXPECT_TRUE(IsShown("btnSpin"));
     EXPECT_TRUE(IsShown("BottomPanel/btnOrder"));
+}
+
+TEST_F(HudTest, TheWheelsButtonMakesRoomForABonusOfferWhereItsTemplateSays) {
+    std::ifstream file(FindAssetFolder() + "/ui/Hud/TopPanel.yaml");
+    std::string panel((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    for (const auto& [shipped, moved] :
+         {std::pair("[-310, 350]", "[-310, 300]"), std::pair("spinDownY: 145", "spinDownY: 90")}) {
+        ASSERT_NE(panel.find(shipped), std::string::npos) << shipped;
+        panel.replace(panel.find(shipped), std::string_view(shipped).size(), moved);
+    }
+    assets.Write("ui/Hud/TopPanel.yaml", panel);
+    StartWithCars(13);
+    Wait(6);
+    ASSERT_TRUE(IsShown("btnSpin"));
+    EXPECT_EQ(Shown("btnSpin").AnchoredPosition().y, 300.0f);
+    for (const auto& [isDown, y] : {std::pair(true, 90.0f), std::pair(false, 300.0f)}) {
+        Send::SendMsg<SendType::MoveBoostRoot>(isDown);
+        Wait(0.3);
+        EXPECT_EQ(Shown("btnSpin").AnchoredPosition().y, y) << isDown;
+    }
 }
 
 TEST_F(HudTest, ATouchIsForwardedOnceAndOnlyWhileTheHudIsOpen) {

@@ -3,6 +3,7 @@
 #include "framework/time/TimeMgr.h"
 #include "services/ads/Admanager.h"
 #include "services/host/RateMgr.h"
+#include "services/store/PurchMgr.h"
 #include "support/PlayTest.h"
 
 #include <gmock/gmock.h>
@@ -139,6 +140,13 @@ TEST_F(ServicesTest, TheStoreListsItsProductsOnceAndScrollsToTheLast) {
     EXPECT_TRUE(Text("Win_PurchWindow/Root/SR/content/item/txtDes[4]").starts_with("3000 Diamonds\n"));
     Drag({0.4f, 0.6f}, {0.4f, 0.3f});
     EXPECT_GT(Shown("Win_PurchWindow/Root/SR/content").AnchoredPosition().y, 50.0f);
+}
+
+TEST_F(ServicesTest, APurchaseIsOverWhenItsEventIsLoggedByName) {
+    Start();
+    PurchMgr::Instance().SetIsPurchase(true);
+    Send::SendMsg<SendType::LogPurchEvent>("purchase_diamond_3000");
+    EXPECT_FALSE(PurchMgr::Instance().IsPurchase());
 }
 
 TEST_F(ServicesTest, RestoringWaitsForItsResultOrTenSeconds) {

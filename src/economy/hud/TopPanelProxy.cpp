@@ -5,6 +5,7 @@
 #include "economy/settings/SettingWindow.h"
 #include "engine/effects/Animator.h"
 #include "engine/scene/Object.h"
+#include "engine/templates/Fields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "features/bonuses/BonusPanelProxy.h"
@@ -27,12 +28,15 @@ constexpr Slide::Track NEW_CAR_TRACK{.hideX = 500.0f, .seconds = 0.65f};
 constexpr Slide::Track SPIN_TRACK{.hideX = -450.0f, .seconds = 0.65f};
 
 // The wheel's button moves down from its place to make room for a bonus offer.
-constexpr float SPIN_DOWN_Y = 145.0f;
 constexpr float SPIN_MOVE_TIME = 0.25f;
 
 constexpr int CHEAT_COUNT = 5;
 
 } // namespace
+
+void TopPanelProxy::Load(Fields& fields) {
+    fields.Read("spinDownY", spinDownY_);
+}
 
 void TopPanelProxy::Init() {
     Object& panel = Owner();
@@ -134,7 +138,7 @@ void TopPanelProxy::OnCanShowTeach(TeachInfo* step) {
 }
 
 void TopPanelProxy::OnMoveBoostRoot(bool isDown) {
-    Tween::AnchorMoveY(spin_->Target(), isDown ? SPIN_DOWN_Y : spinUpY_, SPIN_MOVE_TIME);
+    Tween::AnchorMoveY(spin_->Target(), isDown ? spinDownY_.value_or(spinUpY_) : spinUpY_, SPIN_MOVE_TIME);
 }
 
 void TopPanelProxy::OnBtnLevelClick() {

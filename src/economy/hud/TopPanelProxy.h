@@ -21,6 +21,9 @@ public:
     /// Taps on the level text, which count only with --debug. The fifth opens the debug window.
     void SetClickCount(int count);
 
+protected:
+    void Load(Fields& fields) override;
+
 private:
     void Refresh();
     void RefreshBtn();
@@ -37,7 +40,8 @@ private:
     void OnBtnNewCarClick();
 
     int clickCount_ = 0;
-    float spinUpY_ = 0.0f; ///< The wheel button's anchored y, as its template places it.
+    float spinUpY_ = 0.0f;           ///< The wheel button's anchored y, as its template places it.
+    std::optional<float> spinDownY_; ///< Its anchored y while a bonus offer is shown; the template gives it.
     BigNumAnimText* txtGold_ = nullptr;
     BigNumAnimText* txtSuper_ = nullptr;
     std::optional<LevelBar> level_;

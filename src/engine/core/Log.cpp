@@ -109,6 +109,33 @@ void WriteTail(int file) noexcept {
     }
 }
 
+std::string Cut(std::string_view value) {
+    if (value.size() <= SHOWN_BYTES)
+        return std::string(value);
+    std::size_t shown = SHOWN_BYTES;
+    // Back to the first byte of a UTF-8 character, whose top bits are never 10.
+    while (shown > 0 && (static_cast<unsigned char>(value[shown]) & 0xC0) == 0x80)
+        --shown;
+    return fmt::format("{}... ({} bytes in all)", value.substr(0, shown), value.size());
+}
+
+bool Latch::Raise(std::string_view key) {
+    if (raised_.contains(key))
+        return false;
+    raised_.emplace(key);
+    return true;
+}
+
+bool Latch::Clear(std::string_view key) {
+    if (raised_.empty())
+        return false;
+    const auto found = raised_.find(key);
+    if (found == raised_.end())
+        return false;
+    raised_.erase(found);
+    return true;
+}
+
 Listener::Listener(std::function<void(const Line&)> hear) : hear_(std::move(hear)) {
     const std::scoped_lock lock(Shared().mutex);
     Shared().listeners.push_back(&hear_);

@@ -222,7 +222,8 @@ void Collector::DrawMesh(const Mesh& mesh, const Material& material) {
     if (glm::determinant(Matrix()) == 0.0f)
         return;
     if (MayStandStill(material)) {
-        stillPieces_.push_back({drawable_, drawableCalls_++, &mesh, material, Matrix(), context_->clip});
+        stillPieces_.push_back(
+            {drawable_, drawableCalls_++, &mesh, mesh.Version(), material, Matrix(), context_->clip});
         stillDrawables_.push_back(drawable_);
         sceneViewpoint_ = viewpoint_;
         return;
@@ -332,8 +333,8 @@ void Collector::UpdateStillScene() {
         StillSlot& slot = *std::exchange(found->second, nullptr);
         if (slot.piece == piece)
             continue;
-        const StillPiece recoloured = {slot.piece.drawable, slot.piece.call,   slot.piece.mesh,
-                                       piece.material,      slot.piece.matrix, slot.piece.clip};
+        StillPiece recoloured = slot.piece;
+        recoloured.material = piece.material;
         if (recoloured == piece) {
             if (!RepaintStillPiece(slot, piece.material)) {
                 RemoveStillPiece(slot);
@@ -342,7 +343,7 @@ void Collector::UpdateStillScene() {
             continue;
         }
         // Something that moves once moves again: it is drawn each frame from now on, and its next move costs nothing.
-        Log::Info("\"{}\" moved while it stood still: it is drawn with what moves from now on",
+        Log::Info("\"{}\" moved or changed while it stood still: it is drawn with what moves from now on",
                   stillDrawables_[i]->Owner().Name());
         stillDrawables_[i]->SetMoved();
         RemoveStillPiece(slot);

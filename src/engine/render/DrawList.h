@@ -71,6 +71,7 @@ struct StillPiece {
     const void* drawable = nullptr; ///< Only compared: it may be gone.
     int call = 0;                   ///< Counts the drawable's meshes in one frame.
     const Mesh* mesh = nullptr;
+    std::uint64_t version = 0; ///< Of the mesh's triangles: a mesh that changes in place is no longer the same.
     Material material;
     Mat4 matrix{1.0f};
     Rect clip;

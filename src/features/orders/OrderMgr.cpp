@@ -72,7 +72,7 @@ T ReadStored(std::string_view key, std::optional<T> (*parse)(std::string_view)) 
     const std::string text = LocalSave::GetString(key);
     const std::optional<T> value = parse(text);
     if (!value && !text.empty())
-        Log::Error("The stored {} cannot be read and is dropped: {}", key, text);
+        Log::Error("The stored {} cannot be read and is dropped: {}", key, Log::Cut(text));
     return value.value_or(T{});
 }
 

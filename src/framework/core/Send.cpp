@@ -1,8 +1,23 @@
 #include "framework/core/Send.h"
 
+#include "engine/core/Names.h"
+
 #include <algorithm>
 
 namespace lapfield {
+namespace {
+
+/// Whether no member of SendType has any of the values just after the last.
+template <int... Beyond>
+constexpr bool NoneAfterTheLast(std::integer_sequence<int, Beyond...> /*beyond*/) {
+    constexpr int LAST = static_cast<int>(LAST_SEND_TYPE);
+    return (detail::NameOfValue<static_cast<SendType>(LAST + 1 + Beyond)>().empty() && ...);
+}
+
+static_assert(NoneAfterTheLast(std::make_integer_sequence<int, 64>()),
+              "A message after LAST_SEND_TYPE would be posted past the end of the bus's table: make it the last");
+
+} // namespace
 
 void Send::Register(SendType type, const AnyCallBack& callback) {
     Handlers& handlers = HandlersOf(type);

@@ -161,7 +161,7 @@ private:
     static void Post(SendType type, const void* const* args);
     static Handlers& HandlersOf(SendType type);
 
-    std::array<Handlers, static_cast<std::size_t>(SendType::TryRewardNormalUpgrade) + 1> broadcastTable_;
+    std::array<Handlers, static_cast<std::size_t>(LAST_SEND_TYPE) + 1> broadcastTable_;
 };
 
 } // namespace lapfield

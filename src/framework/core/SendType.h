@@ -226,6 +226,9 @@ enum class SendType {
     TryRewardNormalUpgrade,
 };
 
+/// The bus keeps a list for each value up to this one. A message added after it takes its place, as the bus checks.
+inline constexpr SendType LAST_SEND_TYPE = SendType::TryRewardNormalUpgrade;
+
 /// The types that a message carries, in order.
 template <class... Args>
 struct ArgList {};
@@ -370,7 +373,7 @@ ArgList<int> ArgsOf(MessageTag<SendType::CollectOrderReward>); // The reward mul
 ArgList<int> ArgsOf(MessageTag<SendType::TryAddOrderCount>);
 ArgList<> ArgsOf(MessageTag<SendType::RewardADClose>);
 ArgList<> ArgsOf(MessageTag<SendType::RefreshPurchView>);
-ArgList<> ArgsOf(MessageTag<SendType::LogPurchEvent>);
+ArgList<std::string> ArgsOf(MessageTag<SendType::LogPurchEvent>); // The purchase's event name.
 ArgList<> ArgsOf(MessageTag<SendType::PurchaseSuccess>);
 ArgList<> ArgsOf(MessageTag<SendType::PurchaseFail>);
 ArgList<bool> ArgsOf(MessageTag<SendType::PurchaseRestoreResult>); // Whether anything was restored.

@@ -93,7 +93,7 @@ BigNumber::BigNumber(std::string key, double defaultValue) : key_(std::move(key)
     if (isAmount)
         number_ = *amount;
     else
-        Log::Error("The stored {}{} is no amount: \"{}\"", NUMBER_KEY, key_, text);
+        Log::Error("The stored {}{} is no amount: \"{}\"", NUMBER_KEY, key_, Log::Cut(text));
 
     if (const int stored = LocalSave::GetInt(UNITS_KEY + key_); stored >= 0 && stored <= MAX_UNITS)
         units_ = stored;

@@ -116,7 +116,7 @@ void CoverAll(JsonInfo& info, const Json& values) {
         if (field != std::end(FIELDS))
             CoverData(info, *field, TextOf(value));
         else
-            Log::Error("FiledInfo is null DefaultValues.{}_{}", name, TextOf(value));
+            Log::Error("FiledInfo is null DefaultValues.{}_{}", Log::Cut(name), Log::Cut(TextOf(value)));
     }
 }
 
@@ -145,7 +145,7 @@ std::string JoinTest(const Json& tests) {
     std::string path = TEST_PATH + *name;
     LocalSave::SetString(JOIN_AB_NAME_KEY, path);
     GameAnalytics::Instance().LogToBoth("JoinPanel", {{"Panel", *name}});
-    Log::Info("【JoinPanel_{}_Panel】", path);
+    Log::Info("【JoinPanel_{}_Panel】", Log::Cut(path));
     return path;
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/Assets.h"
 #include "engine/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/templates/Template.h"
@@ -14,19 +13,16 @@ Assets& GameAssets() {
     return Engine::Get().GetAssets();
 }
 
+} // namespace
+
 template <class Asset>
-Asset Reported(Asset asset, std::string_view loader, std::string_view path) {
-    if (!asset)
-        Log::Error("Failed {} from {}", loader, path);
+Asset LocalAssetMgr::Reported(Asset asset, std::string_view loader, const std::string& path) const {
+    if (asset)
+        missing_.Clear(path);
+    else
+        missing_.Error(path, "Failed {} from {}", loader, path);
     return asset;
 }
-
-template <class T>
-T* LoadResource(std::string_view loader, const std::string& path) {
-    return Reported(GameAssets().Get<T>(path), loader, path);
-}
-
-} // namespace
 
 std::optional<std::string> LocalAssetMgr::Load_RefData(std::string_view name) const {
     const std::string path = fmt::format("refdata/{}", name);
@@ -34,27 +30,33 @@ std::optional<std::string> LocalAssetMgr::Load_RefData(std::string_view name) co
 }
 
 const Template* LocalAssetMgr::Load_UI(std::string_view name) const {
-    return LoadResource<Template>("UIPrb_Local", fmt::format("ui/Win_{}", name));
+    const std::string path = fmt::format("ui/Win_{}", name);
+    return Reported(GameAssets().Get<Template>(path), "UIPrb_Local", path);
 }
 
 const Template* LocalAssetMgr::Load_Template(std::string_view name) const {
-    return LoadResource<Template>("Load_Template", fmt::format("Templates/{}", name));
+    const std::string path = fmt::format("Templates/{}", name);
+    return Reported(GameAssets().Get<Template>(path), "Load_Template", path);
 }
 
 const Template* LocalAssetMgr::Load_UITemplate(std::string_view name) const {
-    return LoadResource<Template>("Load_UITemplate", fmt::format("ui/Templates/{}", name));
+    const std::string path = fmt::format("ui/Templates/{}", name);
+    return Reported(GameAssets().Get<Template>(path), "Load_UITemplate", path);
 }
 
 const Sprite* LocalAssetMgr::Load_UISprite(std::string_view pack, std::string_view name) const {
     const std::string path = fmt::format("Atlas/{}/{}", pack, name);
     const Sprite* sprite = GameAssets().Get<Sprite>(path);
-    if (!sprite)
-        Log::Error("Load_UISprite: sprite = {}, failed!", path);
+    if (sprite)
+        missing_.Clear(path);
+    else
+        missing_.Error(path, "Load_UISprite: sprite = {}, failed!", path);
     return sprite;
 }
 
 Material* LocalAssetMgr::Load_Material(std::string_view name) const {
-    return LoadResource<Material>("Load_Material", fmt::format("Materials/{}", name));
+    const std::string path = fmt::format("Materials/{}", name);
+    return Reported(GameAssets().Get<Material>(path), "Load_Material", path);
 }
 
 std::optional<std::string> LocalAssetMgr::Load_Music(std::string_view name) const {

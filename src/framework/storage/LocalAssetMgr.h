@@ -1,6 +1,7 @@
 // Loads the game's assets by name, each kind from its own folder. What is missing is logged and gives nothing.
 #pragma once
 
+#include "engine/core/Log.h"
 #include "framework/core/Singleton.h"
 
 #include <optional>
@@ -31,6 +32,13 @@ public:
 
     /// The clip's file, for the audio device.
     [[nodiscard]] std::optional<std::string> Load_Music(std::string_view name) const;
+
+private:
+    template <class Asset>
+    Asset Reported(Asset asset, std::string_view loader, const std::string& path) const;
+
+    /// By path. What is asked for on every frame, such as a pooled trail, is logged once while it stays missing.
+    mutable Log::Latch missing_;
 };
 
 } // namespace lapfield

@@ -38,7 +38,7 @@ std::optional<T> ReadStored(std::string_view key, std::optional<T> (*parse)(std:
     const std::string text = LocalSave::GetString(key);
     const std::optional<T> value = parse(text);
     if (!value && !text.empty())
-        Log::Error("The stored {} is no time or date: \"{}\"", key, text);
+        Log::Error("The stored {} is no time or date: \"{}\"", key, Log::Cut(text));
     return value;
 }
 

@@ -157,12 +157,12 @@ bool SqliteSave::TryWrite(const SaveChanges& changes) {
         WriteOrRemake(changes);
     } catch (const DatabaseError& error) {
         database_.reset();
-        if (!std::exchange(failing_, true))
-            Log::Error("The save {} cannot be written: {}. Play goes on, and it is tried again", path_, error.what());
+        commitFault_.Error(path_, "The save {} cannot be written: {}. Play goes on, and it is tried again", path_,
+                           error.what());
         return false;
     }
     Apply(changes, written_);
-    if (std::exchange(failing_, false))
+    if (commitFault_.Clear(path_))
         Log::Info("The save {} is up to date again", path_);
     return true;
 }
@@ -189,7 +189,7 @@ void SqliteSave::Remake(std::string_view mishap) {
         database_->Abandon();
     database_.reset();
     damaged_ = true;
-    if (!failing_)
+    if (!commitFault_.IsRaised(path_))
         Log::Warning("The save {} {}; it is written again from the values in play", path_, mishap);
 }
 

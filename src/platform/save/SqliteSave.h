@@ -1,6 +1,7 @@
 // The save in a data folder: checked and backed up at start, then written by a thread of its own.
 #pragma once
 
+#include "engine/core/Log.h"
 #include "platform/save/Database.h"
 #include "platform/save/FolderLock.h"
 
@@ -39,7 +40,7 @@ private:
     StoredValues written_;     ///< All that the file should hold, to make it again if it is missing.
     bool damaged_ = false;     ///< The file at `path_` must be moved aside before anything is written.
     bool needsRepair_ = false; ///< Its table must be rebuilt before anything is written.
-    bool failing_ = false;
+    Log::Latch commitFault_;
 
     std::mutex mutex_;
     std::condition_variable_any changed_;

@@ -25,7 +25,7 @@ void OpenPage(const std::string& url) {
     if (IsPageAddress(url))
         Engine::Get().GetDevice().system.OpenUrl(url);
     else
-        Log::Error("\"{}\" is not opened: it is no http, https or store address", url);
+        Log::Error("\"{}\" is not opened: it is no http, https or store address", Log::Cut(url));
 }
 
 } // namespace

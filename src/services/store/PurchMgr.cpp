@@ -15,4 +15,9 @@ void PurchMgr::OnPurchaseEnded() {
     Send::SendMsg<SendType::RefreshPurchView>();
 }
 
+/// The name is the back end's: the store only learns that the purchase is over.
+void PurchMgr::OnLogPurchEvent(const std::string& /*eventName*/) {
+    isPurchase_ = false;
+}
+
 } // namespace lapfield

@@ -4,6 +4,8 @@
 #include "framework/core/Singleton.h"
 #include "services/store/PurchInfo.h"
 
+#include <string>
+
 namespace lapfield {
 
 class PurchMgr : public Singleton<PurchMgr> {
@@ -19,7 +21,7 @@ public:
 
 private:
     void OnPurchaseEnded();
-    void OnLogPurchEvent() { isPurchase_ = false; }
+    void OnLogPurchEvent(const std::string& eventName);
 
     std::vector<PurchInfo> purchInfoList_;
     bool isPurchase_ = false;

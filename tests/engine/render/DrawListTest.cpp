@@ -151,6 +151,22 @@ children:
     Draw();
     EXPECT_EQ(list.still.batches.size(), 2u) << "the newcomer is added";
     EXPECT_EQ(list.still.generation, generation);
+
+    // A still mesh that grows in place is drawn as it is now.
+    auto& shed = Build("{position: [3, 0, 8], MeshRenderer: {model: [{box: 1, color: \"060000\", glow: 1}]}}")
+                     .Need<MeshRenderer>();
+    const Mesh box = *shed.GetMesh();
+    Mesh grown = box;
+    shed.SetMesh(&grown);
+    const auto shedVertices = [this] {
+        const auto isShed = [](const Vertex& vertex) { return vertex.color[0] == 6; };
+        return std::ranges::count_if(list.still.vertices, isShed) + std::ranges::count_if(list.vertices, isShed);
+    };
+    Draw();
+    const auto before = shedVertices();
+    grown.Append(box, glm::translate(Mat4(1.0f), Vec3(0.0f, 2.0f, 0.0f)));
+    Draw();
+    EXPECT_GT(shedVertices(), before);
 }
 
 TEST_F(DrawListTest, LightsWhatMovesAgainOnlyWhenItMovedOrChanged) {

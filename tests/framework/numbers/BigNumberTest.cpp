@@ -170,6 +170,14 @@ TEST_F(BigNumberTest, WhatIsStoredAndMakesNoSenseIsLoggedAndReplaced) {
         EXPECT_EQ(BigNumber("Exp", 45).Units(), 0);
         EXPECT_EQ(log.TakeErrors().size(), 1U);
     }
+
+    // Megabytes of it are logged by their beginning and their length.
+    LocalSave::SetString("NUMBER_KEYGold", std::string(5'000'000, 'x'));
+    EXPECT_EQ(BigNumber("Gold", 45).ToRoundString(), "45");
+    const std::vector<std::string> errors = log.TakeErrors();
+    ASSERT_EQ(errors.size(), 1U);
+    ASSERT_LT(errors[0].size(), 2 * Log::SHOWN_BYTES);
+    EXPECT_THAT(errors[0], testing::HasSubstr("(5000000 bytes in all)"));
 }
 
 TEST_F(BigNumberTest, TheLabelCountsUpOnlyLargeRises) {

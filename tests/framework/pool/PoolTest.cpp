@@ -42,9 +42,13 @@ TEST_F(PoolTest, HandsOutTheOldestWaitingObjectAndNeverOneTwice) {
     EXPECT_THAT(pool.Get("Env", "box", false), testing::Not(testing::AnyOf(first, second)));
 }
 
-TEST_F(PoolTest, AMissingTemplateIsLoggedAndTriedAgain) {
-    EXPECT_EQ(pool.Get("Env", "late", false), nullptr);
-    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("Templates/Env/late")));
+TEST_F(PoolTest, AMissingTemplateIsLoggedOnceAndTriedAgain) {
+    // As a trail is asked for on every frame of a drift.
+    for (int frame = 0; frame < 3; ++frame)
+        EXPECT_EQ(pool.Get("Env", "late", false), nullptr);
+    EXPECT_EQ(pool.Get("Env", "later", false), nullptr);
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("Templates/Env/late"),
+                                                       testing::HasSubstr("Templates/Env/later")));
     assets.Write("Templates/Env/late.yaml", "scale: 2");
     EXPECT_NE(pool.Get("Env", "late", false), nullptr);
     EXPECT_EQ(particles.CreateParticle(ParticleType::None, Vec3(0)), nullptr);
