@@ -82,18 +82,6 @@ float ToByte(float channel) {
     return float((int(halfSteps) + 1) / 2);
 }
 
-// From a channel of the light towards white.
-float TowardsWhite(float from, float fraction) {
-    if (from <= 0.0) {
-        precise float mixed = fraction * 1.0 + (1.0 - fraction) * from;
-        return mixed;
-    }
-    if (fraction == 1.0)
-        return 1.0;
-    precise float mixed = from + fraction * (1.0 - from);
-    return (fraction > 1.0) == (1.0 > from) ? (1.0 < mixed ? mixed : 1.0) : (1.0 > mixed ? mixed : 1.0);
-}
-
 void main() {
     float alpha = material.x;
     bool lit = material.y > 0.5;
@@ -114,8 +102,8 @@ void main() {
     precise float share = Limit(facingSun, 0.0, 1.0);
     precise vec3 light = ambient + sun * share;
     precise float emissive = lit ? cornerEmissive : 1.0;
-    precise vec3 glowing = emissive > 0.0 ? vec3(TowardsWhite(light.r, emissive), TowardsWhite(light.g, emissive),
-                                                 TowardsWhite(light.b, emissive)) : light;
+    // From the light towards white.
+    precise vec3 glowing = emissive > 0.0 ? light + emissive * (1.0 - light) : light;
     precise vec4 shaded = (cornerColor * sheet) * vec4(glowing, 1.0);
     vec4 bytes;
     if (solid) {
