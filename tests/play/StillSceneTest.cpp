@@ -134,7 +134,8 @@ TEST_F(StillSceneTest, WithoutMultisamplingTheKeptPictureLooksTheSame) {
     }
 }
 
-// A frame without the glow is resolved straight into the window; one with it goes through a picture of its own.
+// A frame without the glow is resolved straight into the window; one with it goes through a picture of its own. A
+// frame drawn without the kept picture drops its samples once resolved, either way.
 TEST_F(StillSceneTest, TheWindowShowsTheFrameAsCaptured) {
     StartWithRenderers();
     const Bitmap window = WindowPicture();
@@ -145,9 +146,12 @@ TEST_F(StillSceneTest, TheWindowShowsTheFrameAsCaptured) {
         Wait(3.0);
         for (int frame = 0; frame < 2; ++frame) {
             Wait(0.5);
-            const Bitmap captured = cached->Capture();
-            cached->Draw({0, 0, captured.width, captured.height});
-            EXPECT_EQ(Differing(captured, WindowPicture()), 0) << "world " << world << ", frame " << frame;
+            for (Renderer* renderer : {cached.get(), redrawn.get()}) {
+                const Bitmap captured = renderer->Capture();
+                renderer->Draw({0, 0, captured.width, captured.height});
+                EXPECT_EQ(Differing(captured, WindowPicture()), 0)
+                    << "world " << world << ", frame " << frame << (renderer == cached.get() ? ", kept" : ", redrawn");
+            }
         }
     }
 }

@@ -76,7 +76,10 @@ double StatusMegabytes(std::string_view field) {
 /// A game at its maximum on a phone's screen, shown as the game shows it: drawn into the window, which is swapped.
 class Played : public SavedGame {
 public:
-    explicit Played(int world) : SavedGame(EverythingBought(world)) { config.size = PHONE; }
+    explicit Played(int world, StillDrawing still = StillDrawing::WhereItPays) : SavedGame(EverythingBought(world)) {
+        config.size = PHONE;
+        config.still = still;
+    }
 
     /// Steps, then draws and shows a frame, and waits for the picture. Only the drawing is measured unless told.
     FrameCost Frame(int steps = 1, bool measureSteps = false) {
@@ -245,15 +248,21 @@ void PrintFrameTable() {
     const CostSummary floor = MeasureFloor(FLOOR_FRAMES);
     fmt::print("  {:<22} {:>8} {:>7} {:>8} {:>7} {:>9}\n", "", "wall ms", "floor", "CPU ms", "floor", "main CPU");
     PrintRatios("floor", floor, floor);
-    for (int world = 0; world < WORLD_COUNT; ++world) {
-        Played game(world);
-        game.WarmUp();
-        game.CloseDialogs();
-        static_cast<void>(game.Frames(UNTIMED_FRAMES));
-        const CostSummary frame = Summarise(game.Frames(WORLD_FRAMES));
-        const WorldInfo* info = WorldMgr::Instance().GetWorldInfo(world);
-        PrintRatios(fmt::format("{} {}{}", world, info ? info->GetWorldName() : "", Played::Glows() ? " (glow)" : ""),
-                    frame, floor);
+    // A GPU draws the still scene each frame, where a software rasteriser starts from the picture kept of it.
+    for (const StillDrawing still : {StillDrawing::WhereItPays, StillDrawing::Redrawn}) {
+        if (still == StillDrawing::Redrawn)
+            fmt::print("  the still scene drawn each frame, as on a GPU:\n");
+        for (int world = 0; world < WORLD_COUNT; ++world) {
+            Played game(world, still);
+            game.WarmUp();
+            game.CloseDialogs();
+            static_cast<void>(game.Frames(UNTIMED_FRAMES));
+            const CostSummary frame = Summarise(game.Frames(WORLD_FRAMES));
+            const WorldInfo* info = WorldMgr::Instance().GetWorldInfo(world);
+            PrintRatios(
+                fmt::format("{} {}{}", world, info ? info->GetWorldName() : "", Played::Glows() ? " (glow)" : ""),
+                frame, floor);
+        }
     }
 
     CostSummary played;

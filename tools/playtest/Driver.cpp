@@ -60,10 +60,11 @@ struct Driver::Run {
 
 /// As large as the game's screen at the first drawing.
 struct Driver::Screen {
-    explicit Screen(glm::ivec2 size) : window(GlWindow::Offscreen(size)) {}
+    Screen(glm::ivec2 size, StillDrawing still)
+        : window(GlWindow::Offscreen(size)), renderer(Renderer::Create(still)) {}
 
     GlWindow window;
-    std::unique_ptr<Renderer> renderer = Renderer::Create();
+    std::unique_ptr<Renderer> renderer;
 };
 
 Driver::Driver() = default;
@@ -222,7 +223,7 @@ PlayStats Driver::Stats() {
 Renderer& Driver::GetRenderer() {
     RequireRunning();
     if (!screen_)
-        screen_ = std::make_unique<Screen>(glm::ivec2(ScreenSize()));
+        screen_ = std::make_unique<Screen>(glm::ivec2(ScreenSize()), config.still);
     if (!screen_->renderer)
         throw CommandError("nothing can be drawn on this machine");
     return *screen_->renderer;

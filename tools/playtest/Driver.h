@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/device/SaveFile.h"
 #include "engine/device/SimulatedClock.h"
+#include "platform/graphics/Renderer.h"
 #include "playtest/Recorder.h"
 
 #include <chrono>
@@ -14,7 +15,6 @@ namespace lapfield {
 
 class Game;
 class Object;
-class Renderer;
 
 /// A command that cannot be carried out. The game is left as it was.
 struct CommandError : std::runtime_error {
@@ -25,8 +25,9 @@ struct DriverConfig : GameOptions {
     std::uint64_t seed = 1;
     std::int64_t now = 1'750'075'200; ///< Unix seconds at the first start: 2025-06-16 12:00 UTC.
     bool noAds = false;
-    std::string assetFolder;    ///< In place of the shipped one.
-    std::string assetOverrides; ///< A folder whose files hide the shipped ones of their names.
+    std::string assetFolder;                        ///< In place of the shipped one.
+    std::string assetOverrides;                     ///< A folder whose files hide the shipped ones of their names.
+    StillDrawing still = StillDrawing::WhereItPays; ///< Read when the game is first drawn.
 };
 
 struct PlayStats {

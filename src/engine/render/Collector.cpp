@@ -36,6 +36,13 @@ std::uint8_t ToByte(float channel) {
     return static_cast<std::uint8_t>((static_cast<int>(Limit(channel, 0.0f, 1.0f) * 510.0f) + 1) / 2);
 }
 
+/// A device repeats this in a shader operation for operation, so it is written out: the library's interpolation may
+/// take other steps in another library. The light and the fraction are never negative.
+Color TowardsWhite(Color light, float fraction) {
+    const auto channel = [fraction](float from) { return from + fraction * (1.0f - from); };
+    return {channel(light.r), channel(light.g), channel(light.b)};
+}
+
 std::array<std::uint8_t, 4> Premultiply(Color color, float groupAlpha, Blend blend) {
     const float alpha = Limit(color.a * groupAlpha, 0.0f, 1.0f);
     const auto channel = [alpha](float value) { return ToByte(std::min(value, 1.0f) * alpha); };
@@ -84,7 +91,7 @@ public:
 
     [[nodiscard]] std::array<std::uint8_t, 4> Shade(const MeshVertex& corner, Color light) const {
         const float emissive = material_.lit ? corner.emissive : 1.0f;
-        const Color color = corner.color * color_ * (emissive > 0.0f ? Color::Mix(light, {}, emissive) : light);
+        const Color color = corner.color * color_ * (emissive > 0.0f ? TowardsWhite(light, emissive) : light);
         if (IsSolid())
             return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(emissive)};
         return Premultiply(color, alpha_, material_.blend);

@@ -26,6 +26,11 @@ public:
     void BindForReading() const { glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_.Get()); }
     void BindAsTexture() const { texture_->Bind(); }
 
+    /// Tells the device that what the buffers hold (GL_COLOR_BUFFER_BIT, GL_DEPTH_BUFFER_BIT) is needed no more, so
+    /// that a tiling GPU need not store it. Until drawn or cleared again they hold nothing to rely on. Binds the target
+    /// for reading.
+    void Invalidate(GLbitfield buffers) const;
+
     /// Copies colour and depth exactly into a target of the same size, samples and buffers: all of it, or the pixels
     /// from `x`, `y` up.
     void CopyInto(const RenderTarget& to, CopyImageFunction copy) const {
@@ -35,6 +40,10 @@ public:
                   bool withDepth) const;
 
 private:
+    /// A device may keep what an invalidated buffer held, as a software rasteriser does, which would hide a frame that
+    /// still relies on it. A build with assertions fills it with what no frame draws: magenta, at the nearest depth.
+    void Spoil(GLbitfield buffers) const;
+
     int width_;
     int height_;
     bool hasDepth_;

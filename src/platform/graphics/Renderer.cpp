@@ -82,18 +82,6 @@ float ToByte(float channel) {
     return float((int(halfSteps) + 1) / 2);
 }
 
-// From a channel of the light towards white.
-float TowardsWhite(float from, float fraction) {
-    if (from <= 0.0) {
-        precise float mixed = fraction * 1.0 + (1.0 - fraction) * from;
-        return mixed;
-    }
-    if (fraction == 1.0)
-        return 1.0;
-    precise float mixed = from + fraction * (1.0 - from);
-    return (fraction > 1.0) == (1.0 > from) ? (1.0 < mixed ? mixed : 1.0) : (1.0 > mixed ? mixed : 1.0);
-}
-
 void main() {
     float alpha = material.x;
     bool lit = material.y > 0.5;
@@ -114,8 +102,8 @@ void main() {
     precise float share = Limit(facingSun, 0.0, 1.0);
     precise vec3 light = ambient + sun * share;
     precise float emissive = lit ? cornerEmissive : 1.0;
-    precise vec3 glowing = emissive > 0.0 ? vec3(TowardsWhite(light.r, emissive), TowardsWhite(light.g, emissive),
-                                                 TowardsWhite(light.b, emissive)) : light;
+    // From the light towards white.
+    precise vec3 glowing = emissive > 0.0 ? light + emissive * (1.0 - light) : light;
     precise vec4 shaded = (cornerColor * sheet) * vec4(glowing, 1.0);
     vec4 bytes;
     if (solid) {
@@ -588,6 +576,8 @@ bool Renderer::Backend::DrawFrame(const Viewport* window) {
     if (std::ranges::any_of(list.overlay, [](const Batch& batch) { return batch.state.surface != Surface::Flat; }))
         Clear({}, GL_DEPTH_BUFFER_BIT);
     DrawBatches(vertices, list.overlay);
+    // What the frame shows is its colour alone: the next frame clears its depth, or copies it back from the picture.
+    frame->Invalidate(GL_DEPTH_BUFFER_BIT);
     return intoWindow;
 }
 
@@ -681,11 +671,17 @@ bool Renderer::Backend::DrawScene(bool smoothed, bool intoWindow) {
         stale.MarkAll();
     if (!smoothed)
         return false;
-    if (intoWindow && ResolveIntoWindow())
-        return true;
-    frame->BindForDrawing();
-    Copy(*multisampled, {0, 0, frame->Width(), frame->Height()});
-    return false;
+    const bool resolvedIntoWindow = intoWindow && ResolveIntoWindow();
+    if (!resolvedIntoWindow) {
+        // The resolve covers all of the frame, whose last picture a tiling GPU need then not load.
+        frame->Invalidate(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        frame->BindForDrawing();
+        Copy(*multisampled, {0, 0, frame->Width(), frame->Height()});
+    }
+    // Only a frame started from the kept picture needs the samples of the one before, where it did not draw.
+    if (!cached)
+        multisampled->Invalidate(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    return resolvedIntoWindow;
 }
 
 bool Renderer::Backend::DrawStill(const RenderTarget& target) {
@@ -780,6 +776,31 @@ bool IsSoftware() {
         [renderer](std::string_view software) { return renderer.find(software) != std::string_view::npos; });
 }
 
+/// How the kept picture of the still scene is copied into the frame; null where each frame draws them again. Says
+/// which in the log, and why.
+CopyImageFunction KeptPictureFor(StillDrawing still) {
+    if (still == StillDrawing::Anew || still == StillDrawing::Redrawn) {
+        Log::Info("The still scene is drawn {} each frame, as asked",
+                  still == StillDrawing::Anew ? "anew" : "from its buffers");
+        return nullptr;
+    }
+    if (still == StillDrawing::WhereItPays && !IsSoftware()) {
+        Log::Info(
+            "The still scene is drawn from its buffers each frame, into multisampled buffers dropped once resolved: a "
+            "GPU would load and store a kept picture whole in every frame");
+        return nullptr;
+    }
+    const CopyImageFunction copy = FindCopyImage();
+    if (!copy)
+        Log::Info("The device cannot copy pictures, so the still scene is drawn from its buffers each frame");
+    else if (still == StillDrawing::WhereItPays)
+        Log::Info("The still scene is kept in a picture that each frame starts from: a software rasteriser copies "
+                  "back only what the frame before drew over");
+    else
+        Log::Info("The still scene is kept in a picture that each frame starts from, as asked");
+    return copy;
+}
+
 std::unique_ptr<MeshProgram> MeshProgramFor(MovingMeshes moving) {
     if (moving == MovingMeshes::OnCpu)
         return nullptr;
@@ -803,11 +824,7 @@ std::unique_ptr<Renderer> Renderer::Create(StillDrawing still, bool multisample,
     backend->list.keepStill = still != StillDrawing::Anew;
     backend->meshProgram = MeshProgramFor(moving);
     backend->list.meshesOnDevice = backend->meshProgram != nullptr;
-    if (still == StillDrawing::Cached) {
-        backend->copyImage = FindCopyImage();
-        if (!backend->copyImage)
-            Log::Info("The device cannot copy pictures, so the still scene is drawn from its buffers each frame");
-    }
+    backend->copyImage = KeptPictureFor(still);
     return std::unique_ptr<Renderer>(new Renderer(std::move(backend)));
 }
 
@@ -817,6 +834,10 @@ Renderer::~Renderer() = default;
 
 bool Renderer::LightsMovingMeshes() const {
     return backend_->meshProgram != nullptr;
+}
+
+bool Renderer::KeepsStillPicture() const {
+    return backend_->copyImage != nullptr;
 }
 
 void Renderer::Draw(const Viewport& viewport) {

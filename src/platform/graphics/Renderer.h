@@ -24,8 +24,11 @@ struct FrameStats {
 
 /// How the solids that stand still are drawn. Every way gives the same picture.
 enum class StillDrawing {
+    /// Cached on a software rasteriser, which copies back only the squares that the last frame drew over; Redrawn on a
+    /// GPU, which would load and store the whole multisampled picture in every frame to keep it.
+    WhereItPays,
     Cached,  ///< Once into a picture that each frame starts from, where the device can copy one exactly.
-    Redrawn, ///< Each frame, from the buffers they are kept in.
+    Redrawn, ///< Each frame, from the buffers they are kept in, into a target whose samples are dropped once resolved.
     Anew,    ///< Each frame, lit and projected again with everything else.
 };
 
@@ -42,13 +45,16 @@ class Renderer {
 public:
     /// Null, with the reason logged, when the device or the fonts will not do. Without `multisample`, it draws as on a
     /// device that cannot.
-    [[nodiscard]] static std::unique_ptr<Renderer> Create(StillDrawing still = StillDrawing::Cached,
+    [[nodiscard]] static std::unique_ptr<Renderer> Create(StillDrawing still = StillDrawing::WhereItPays,
                                                           bool multisample = true,
                                                           MovingMeshes moving = MovingMeshes::WhereItPays);
     ~Renderer();
 
     /// Whether the device lights and projects the meshes that move, as the `MovingMeshes` given to Create allowed.
     [[nodiscard]] bool LightsMovingMeshes() const;
+
+    /// Whether frames start from a kept picture of the still solids, as the `StillDrawing` given to Create allowed.
+    [[nodiscard]] bool KeepsStillPicture() const;
 
     /// Draws a frame of the engine's screen size into a part of the window, and blackens the rest. The caller swaps.
     void Draw(const Viewport& viewport);

@@ -7,6 +7,10 @@
 #include "platform/graphics/Bitmap.h"
 #include "support/EngineTest.h"
 
+#include <GLES3/gl3.h>
+
+#include <bit>
+
 namespace lapfield {
 namespace {
 
@@ -140,6 +144,19 @@ TEST_F(RendererTest, DrawsTheSamePicturesAfterTheAtlasMakesRoom) {
     const Bitmap before = capture(0);
     static_cast<void>(capture(1403));
     EXPECT_TRUE(before.pixels == capture(0).pixels);
+}
+
+// A software rasteriser copies back only the squares that the last frame drew over, where a tiling GPU would load and
+// store the whole kept picture in every frame. Each way draws the same picture, as the whole game's scenarios show.
+TEST_F(RendererTest, KeepsThePictureOfTheStillSceneOnlyWhereItPays) {
+    const auto* name = std::bit_cast<const char*>(glGetString(GL_RENDERER));
+    if (!name || std::string_view(name).find("llvmpipe") == std::string_view::npos)
+        GTEST_SKIP() << "the device is not the software rasteriser that this machine has";
+    EXPECT_TRUE(renderer->KeepsStillPicture());
+    EXPECT_EQ(log.Count("a software rasteriser copies back only what the frame before drew over"), 1);
+    EXPECT_TRUE(Renderer::Create(StillDrawing::Cached)->KeepsStillPicture());
+    for (const StillDrawing still : {StillDrawing::Redrawn, StillDrawing::Anew})
+        EXPECT_FALSE(Renderer::Create(still)->KeepsStillPicture());
 }
 
 // What moves is lit and projected by the device where it can, and must look as when the engine does it: a mesh that
