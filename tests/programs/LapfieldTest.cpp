@@ -4,9 +4,11 @@
 #include "support/Process.h"
 #include "support/SavedValues.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <array>
 #include <cmath>
@@ -34,11 +36,12 @@ protected:
         server_.ExitCode();
     }
 
-    void Launch(std::vector<std::string> environment = {}, const std::vector<std::string>& options = {}) {
+    void Launch(std::vector<std::string> environment = {}, const std::vector<std::string>& options = {},
+                std::optional<int> errorsTo = {}) {
         environment.insert(environment.begin(), {"--unset=WAYLAND_DISPLAY", display, "SDL_AUDIODRIVER=none"});
         environment.insert(environment.end(), {program, "--data-dir", data.Path(), "--language", "en"});
         environment.insert(environment.end(), options.begin(), options.end());
-        game.emplace(std::move(environment));
+        game.emplace(std::move(environment), "", errorsTo);
     }
 
     /// What xdotool prints for a command on the game's window.
@@ -78,6 +81,27 @@ TEST_F(LapfieldProgram, PlaysInAWindowThatKeepsItsAspectAndSavesOnASignal) {
     EXPECT_EQ(game->ExitCode(), 0) << game->Errors();
     EXPECT_TRUE(SavedValues(data).contains("QUIT_GAME_RECORD"));
     EXPECT_THAT(game->Errors(), testing::Not(HasSubstr("error:")));
+}
+
+TEST_F(LapfieldProgram, PlaysOnWhenTheReaderOfItsLogGoesAndQuitsWithACleanSave) {
+    std::array<int, 2> log{};
+    ASSERT_EQ(pipe2(log.data(), O_CLOEXEC), 0);
+    Launch({}, {}, log[1]);
+    close(log[1]);
+    // As `head -2` does: two lines, and the reader goes.
+    for (int lines = 0; lines < 2;) {
+        char letter = 0;
+        ASSERT_EQ(read(log[0], &letter, 1), 1);
+        lines += letter == '\n' ? 1 : 0;
+    }
+    close(log[0]);
+
+    ASSERT_TRUE(Eventually([this] { return game->HasEnded() || SavedValues(data).contains("OpenTimeKey"); }));
+    ASSERT_FALSE(game->HasEnded()) << "it ended with " << game->ExitCode();
+    game->Signal(SIGTERM);
+    EXPECT_EQ(game->ExitCode(), 0);
+    EXPECT_TRUE(SavedValues(data).contains("QUIT_GAME_RECORD"));
+    EXPECT_FALSE(std::filesystem::exists(data.Path() + "/save.db-wal"));
 }
 
 TEST_F(LapfieldProgram, AWideSizeBeyondTheDisplayGivesAPortraitWindowThatFits) {
