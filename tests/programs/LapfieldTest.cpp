@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <regex>
 
 namespace lapfield {
 namespace {
@@ -210,6 +211,11 @@ TEST_F(LapfieldProgram, ASegfaultWhileItEarnsLeavesAReportASoundSaveAndAWarningA
     EXPECT_EQ(game->Errors().find(warning), game->Errors().rfind(warning));
 }
 
+std::string Contents(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
 /// Width and height, from the header.
 std::pair<int, int> PngSize(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
@@ -242,8 +248,22 @@ TEST_F(LapfieldProgram, InstalledItHasWhatDesktopsLookForAndStartsFromAnotherFol
     EXPECT_TRUE(std::filesystem::exists(share + "icons/hicolor/scalable/apps/com.morvix.lapfield.svg"));
 
     program = prefix.Path() + "/bin/lapfield";
+    Process version({program, "--version"});
+    EXPECT_EQ(version.ExitCode(), 0);
+    const std::string metainfo = Contents(share + "metainfo/com.morvix.lapfield.metainfo.xml");
+    std::smatch release;
+    ASSERT_TRUE(std::regex_search(metainfo, release, std::regex("<release version=\"([^\"]+)\""))) << metainfo;
+    EXPECT_EQ(Trim(version.Output()), "Lapfield " + release[1].str());
+    EXPECT_THAT(metainfo, HasSubstr("<binary>lapfield</binary>"));
+
     Launch();
     ASSERT_TRUE(EventuallySaved("OpenTimeKey")) << game->Errors();
+    // So that a dock shows the window under the entry's icon.
+    std::smatch windowClass;
+    const std::string entry = Contents(share + "applications/com.morvix.lapfield.desktop");
+    ASSERT_TRUE(std::regex_search(entry, windowClass, std::regex("\nStartupWMClass=(.+)\n"))) << entry;
+    Process search({display, "xdotool", "search", "--class", "^" + windowClass[1].str() + "$"});
+    EXPECT_EQ(search.ExitCode(), 0) << "no window of the class " << windowClass[1];
     game->Signal(SIGTERM);
     EXPECT_EQ(game->ExitCode(), 0) << game->Errors();
 }
