@@ -280,5 +280,20 @@ TEST_F(LapfieldProgram, SaysWhyItCannotStart) {
     expectRefusal({}, "already running");
 }
 
+TEST_F(LapfieldProgram, NamesTheFontsItLookedForWhereNoneOpens) {
+    // The fonts' folder is hidden behind an empty one, for the game alone.
+    Process isolated({"unshare", "--map-root-user", "--mount", "true"});
+    if (isolated.ExitCode() != 0)
+        GTEST_SKIP() << "no mount namespace for a test here: " << isolated.Errors();
+    const TempFolder empty;
+    Launch({"unshare", "--map-root-user", "--mount", "sh", "-c",
+            "mount --bind " + empty.Path() + " /usr/share/fonts && exec \"$0\" \"$@\""});
+    EXPECT_EQ(game->ExitCode(), 1) << game->Errors();
+    EXPECT_THAT(game->Errors(), HasSubstr("needs its fonts, and found none of "
+                                          "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf (of the package "
+                                          "fonts-quicksand) or /usr/share/fonts/truetype/wqy/wqy-microhei.ttc (of the "
+                                          "package fonts-wqy-microhei)"));
+}
+
 } // namespace
 } // namespace lapfield
