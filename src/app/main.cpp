@@ -17,6 +17,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <csignal>
 #include <random>
 #include <stdexcept>
 
@@ -85,6 +86,8 @@ void Play(const GameOptions& options) {
 } // namespace
 
 int main(int argc, char** argv) try {
+    // A closed pipe, be it the log's reader gone or a server that hung up, is an error to handle where it happens.
+    std::signal(SIGPIPE, SIG_IGN);
     GameOptions options;
     CLI::App commandLine("Lapfield, an idle racetrack tycoon.", "lapfield");
     AddGameOptions(commandLine, options);

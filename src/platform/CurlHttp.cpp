@@ -1,6 +1,7 @@
 #include "platform/CurlHttp.h"
 
 #include "engine/core/Strings.h"
+#include "platform/Threads.h"
 
 #include <curl/curl.h>
 
@@ -67,11 +68,11 @@ HttpReply Fetch(const std::string& url, std::chrono::milliseconds timeOut, const
 class CurlRequest : public HttpRequest {
 public:
     CurlRequest(const std::string& url, std::chrono::milliseconds timeOut)
-        : thread_([this, url, timeOut](const std::stop_token& stop) {
+        : thread_(StartThread("http", [this, url, timeOut](const std::stop_token& stop) {
               HttpReply reply = Fetch(url, timeOut, stop);
               const std::scoped_lock lock(mutex_);
               reply_ = std::move(reply);
-          }) {}
+          })) {}
 
     std::optional<HttpReply> Poll() override {
         const std::scoped_lock lock(mutex_);

@@ -1,6 +1,7 @@
 #include "platform/HouseAds.h"
 
 #include "platform/HouseAdCard.h"
+#include "platform/Threads.h"
 
 #include <thread>
 
@@ -51,7 +52,9 @@ public:
     }
 
 private:
-    void Report(AdEvent event, const std::string& error = "") const { std::thread(listener_, event, error).join(); }
+    void Report(AdEvent event, const std::string& error = "") const {
+        StartThread("ads", [this, event, &error] { listener_(event, error); }).join();
+    }
 
     std::string unitId_;
     AdListener listener_;

@@ -1,5 +1,7 @@
 #include "platform/SystemClock.h"
 
+#include "platform/Threads.h"
+
 #include <chrono>
 #include <condition_variable>
 #include <thread>
@@ -10,7 +12,9 @@ namespace {
 class ThreadTimer : public Timer {
 public:
     ThreadTimer(std::chrono::milliseconds interval, std::function<void()> tick)
-        : thread_(Run, interval, std::move(tick)) {}
+        : thread_(StartThread("timer", [interval, tick = std::move(tick)](const std::stop_token& stop) {
+              Run(stop, interval, tick);
+          })) {}
 
 private:
     static void Run(const std::stop_token& stop, std::chrono::milliseconds interval,

@@ -1,12 +1,17 @@
 #include "platform/CrashReport.h"
 
+#include "platform/Threads.h"
 #include "playtest/TempFolder.h"
 #include "support/LogWatch.h"
+#include "support/Process.h"
 
 #include <gmock/gmock.h>
 
+#include <barrier>
+#include <climits>
 #include <csignal>
 #include <filesystem>
+#include <regex>
 #include <stdexcept>
 
 namespace lapfield {
@@ -20,6 +25,36 @@ std::vector<std::string> FilesIn(const TempFolder& folder) {
         names.push_back(entry.path().filename().string());
     std::ranges::sort(names);
     return names;
+}
+
+/// The one report in the folder.
+std::string OnlyReport(const TempFolder& folder) {
+    const std::vector<std::string> files = FilesIn(folder);
+    EXPECT_EQ(files.size(), 1u);
+    return files.empty() ? "" : folder.Read(files.front());
+}
+
+volatile std::uintptr_t faultAddress = 0x40; // Where nothing is mapped. Volatile, so that no compiler sees it coming.
+volatile int deepest = INT_MAX;
+
+[[gnu::noinline]] void Fault() {
+    *reinterpret_cast<volatile int*>(faultAddress) = 1; // NOLINT(performance-no-int-to-ptr)
+}
+
+/// Runs out of stack long before it reaches the bottom.
+[[gnu::noinline]] int Deeper(int depth) { // NOLINT(misc-no-recursion)
+    std::array<volatile char, 1024> room{};
+    room[0] = static_cast<char>(depth);
+    return depth == deepest ? 0 : Deeper(depth + 1) + room[0];
+}
+
+std::string BuildIdOfTheTests() {
+    Process readelf({"readelf", "--notes", Program("lapfield_tests")});
+    EXPECT_EQ(readelf.ExitCode(), 0) << readelf.Errors();
+    std::smatch found;
+    const std::string notes = readelf.Output();
+    EXPECT_TRUE(std::regex_search(notes, found, std::regex("Build ID: ([0-9a-f]+)"))) << notes;
+    return found[1];
 }
 
 TEST(CrashReportTest, AStartNamesTheNewestReportOnceAndKeepsTheFiveNewest) {
@@ -54,6 +89,56 @@ TEST(CrashReportTest, TerminateWritesTheExceptionABacktraceAndTheLogBeforeThePro
     ASSERT_EQ(files.size(), 1u);
     const std::string report = data.Read(files.front());
     EXPECT_THAT(report, HasSubstr("std::terminate was called: an uncaught exception: the lap never ends"));
+    EXPECT_THAT(report, testing::ContainsRegex("Backtrace:\n.*lapfield_tests"));
+    EXPECT_THAT(report, testing::ContainsRegex("The last lines of the log:\n.*info: The cars are on their lap\n"));
+}
+
+TEST(CrashReportTest, ThreadsThatFaultAtOnceLeaveOneWholeReportByTheFirstOfThem) {
+    TempFolder data;
+    const auto crash = [&data] {
+        InstallCrashReport(data.Path());
+        // A full tail of the log, so that the writing takes a while.
+        for (int lap = 1; lap <= 300; ++lap)
+            Log::Info("Lap {} is done", lap);
+        constexpr int THREADS = 4;
+        std::barrier start(THREADS + 1);
+        std::vector<std::jthread> threads;
+        threads.reserve(THREADS);
+        for (int thread = 0; thread < THREADS; ++thread) {
+            threads.push_back(StartThread("faulty " + std::to_string(thread), [&start] {
+                start.arrive_and_wait();
+                Fault();
+            }));
+        }
+        start.arrive_and_wait();
+        Fault();
+    };
+    EXPECT_EXIT(crash(), testing::KilledBySignal(SIGSEGV), "stopped on SIGSEGV.*The report is");
+
+    const std::string report = OnlyReport(data);
+    EXPECT_TRUE(report.starts_with("Lapfield stopped on SIGSEGV (an invalid memory access).\n")) << report;
+    EXPECT_EQ(report.find("Lapfield stopped"), report.rfind("Lapfield stopped")) << report;
+    EXPECT_THAT(report, testing::ContainsRegex("It was on the thread \"(faulty [0-3]|lapfield_tests)\" \\([0-9]+\\)"));
+    EXPECT_THAT(report,
+                HasSubstr("The signal's code is 1 (SEGV_MAPERR, nothing is mapped there), at the address 0x40.\n"));
+    EXPECT_TRUE(report.ends_with("info: Lap 300 is done\n")) << report;
+}
+
+TEST(CrashReportTest, AWorkerThatRunsOutOfStackIsNamedWithTheFaultTheVersionAndTheBuild) {
+    TempFolder data;
+    const auto crash = [&data] {
+        InstallCrashReport(data.Path());
+        Log::Info("The cars are on their lap");
+        StartThread("deep thread", [] { Deeper(0); }).join();
+    };
+    EXPECT_EXIT(crash(), testing::KilledBySignal(SIGSEGV), "stopped on SIGSEGV.*The report is");
+
+    const std::string report = OnlyReport(data);
+    EXPECT_THAT(report, HasSubstr("It was on the thread \"deep thread\""));
+    EXPECT_THAT(report,
+                testing::ContainsRegex("The signal's code is [12] \\(SEGV_(MAP|ACC)ERR, [^)]+\\), at the address "
+                                       "0x[0-9a-f]+\\.\n"));
+    EXPECT_THAT(report, HasSubstr("The game is version " LAPFIELD_VERSION ", build " + BuildIdOfTheTests() + ".\n"));
     EXPECT_THAT(report, testing::ContainsRegex("Backtrace:\n.*lapfield_tests"));
     EXPECT_THAT(report, testing::ContainsRegex("The last lines of the log:\n.*info: The cars are on their lap\n"));
 }

@@ -4,9 +4,11 @@
 #include "support/Process.h"
 #include "support/SavedValues.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <array>
 #include <cmath>
@@ -14,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <regex>
 
 namespace lapfield {
 namespace {
@@ -34,11 +37,12 @@ protected:
         server_.ExitCode();
     }
 
-    void Launch(std::vector<std::string> environment = {}, const std::vector<std::string>& options = {}) {
+    void Launch(std::vector<std::string> environment = {}, const std::vector<std::string>& options = {},
+                std::optional<int> errorsTo = {}) {
         environment.insert(environment.begin(), {"--unset=WAYLAND_DISPLAY", display, "SDL_AUDIODRIVER=none"});
         environment.insert(environment.end(), {program, "--data-dir", data.Path(), "--language", "en"});
         environment.insert(environment.end(), options.begin(), options.end());
-        game.emplace(std::move(environment));
+        game.emplace(std::move(environment), "", errorsTo);
     }
 
     /// What xdotool prints for a command on the game's window.
@@ -78,6 +82,27 @@ TEST_F(LapfieldProgram, PlaysInAWindowThatKeepsItsAspectAndSavesOnASignal) {
     EXPECT_EQ(game->ExitCode(), 0) << game->Errors();
     EXPECT_TRUE(SavedValues(data).contains("QUIT_GAME_RECORD"));
     EXPECT_THAT(game->Errors(), testing::Not(HasSubstr("error:")));
+}
+
+TEST_F(LapfieldProgram, PlaysOnWhenTheReaderOfItsLogGoesAndQuitsWithACleanSave) {
+    std::array<int, 2> log{};
+    ASSERT_EQ(pipe2(log.data(), O_CLOEXEC), 0);
+    Launch({}, {}, log[1]);
+    close(log[1]);
+    // As `head -2` does: two lines, and the reader goes.
+    for (int lines = 0; lines < 2;) {
+        char letter = 0;
+        ASSERT_EQ(read(log[0], &letter, 1), 1);
+        lines += letter == '\n' ? 1 : 0;
+    }
+    close(log[0]);
+
+    ASSERT_TRUE(Eventually([this] { return game->HasEnded() || SavedValues(data).contains("OpenTimeKey"); }));
+    ASSERT_FALSE(game->HasEnded()) << "it ended with " << game->ExitCode();
+    game->Signal(SIGTERM);
+    EXPECT_EQ(game->ExitCode(), 0);
+    EXPECT_TRUE(SavedValues(data).contains("QUIT_GAME_RECORD"));
+    EXPECT_FALSE(std::filesystem::exists(data.Path() + "/save.db-wal"));
 }
 
 TEST_F(LapfieldProgram, AWideSizeBeyondTheDisplayGivesAPortraitWindowThatFits) {
@@ -186,6 +211,11 @@ TEST_F(LapfieldProgram, ASegfaultWhileItEarnsLeavesAReportASoundSaveAndAWarningA
     EXPECT_EQ(game->Errors().find(warning), game->Errors().rfind(warning));
 }
 
+std::string Contents(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
 /// Width and height, from the header.
 std::pair<int, int> PngSize(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
@@ -218,8 +248,22 @@ TEST_F(LapfieldProgram, InstalledItHasWhatDesktopsLookForAndStartsFromAnotherFol
     EXPECT_TRUE(std::filesystem::exists(share + "icons/hicolor/scalable/apps/com.morvix.lapfield.svg"));
 
     program = prefix.Path() + "/bin/lapfield";
+    Process version({program, "--version"});
+    EXPECT_EQ(version.ExitCode(), 0);
+    const std::string metainfo = Contents(share + "metainfo/com.morvix.lapfield.metainfo.xml");
+    std::smatch release;
+    ASSERT_TRUE(std::regex_search(metainfo, release, std::regex("<release version=\"([^\"]+)\""))) << metainfo;
+    EXPECT_EQ(Trim(version.Output()), "Lapfield " + release[1].str());
+    EXPECT_THAT(metainfo, HasSubstr("<binary>lapfield</binary>"));
+
     Launch();
     ASSERT_TRUE(EventuallySaved("OpenTimeKey")) << game->Errors();
+    // So that a dock shows the window under the entry's icon.
+    std::smatch windowClass;
+    const std::string entry = Contents(share + "applications/com.morvix.lapfield.desktop");
+    ASSERT_TRUE(std::regex_search(entry, windowClass, std::regex("\nStartupWMClass=(.+)\n"))) << entry;
+    Process search({display, "xdotool", "search", "--class", "^" + windowClass[1].str() + "$"});
+    EXPECT_EQ(search.ExitCode(), 0) << "no window of the class " << windowClass[1];
     game->Signal(SIGTERM);
     EXPECT_EQ(game->ExitCode(), 0) << game->Errors();
 }
@@ -234,6 +278,21 @@ TEST_F(LapfieldProgram, SaysWhyItCannotStart) {
     expectRefusal({"SDL_VIDEODRIVER=dummy"}, "needs OpenGL ES 3.0");
     const SqliteSave otherGame(data.Path());
     expectRefusal({}, "already running");
+}
+
+TEST_F(LapfieldProgram, NamesTheFontsItLookedForWhereNoneOpens) {
+    // The fonts' folder is hidden behind an empty one, for the game alone.
+    Process isolated({"unshare", "--map-root-user", "--mount", "true"});
+    if (isolated.ExitCode() != 0)
+        GTEST_SKIP() << "no mount namespace for a test here: " << isolated.Errors();
+    const TempFolder empty;
+    Launch({"unshare", "--map-root-user", "--mount", "sh", "-c",
+            "mount --bind " + empty.Path() + " /usr/share/fonts && exec \"$0\" \"$@\""});
+    EXPECT_EQ(game->ExitCode(), 1) << game->Errors();
+    EXPECT_THAT(game->Errors(), HasSubstr("needs its fonts, and found none of "
+                                          "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf (of the package "
+                                          "fonts-quicksand) or /usr/share/fonts/truetype/wqy/wqy-microhei.ttc (of the "
+                                          "package fonts-wqy-microhei)"));
 }
 
 } // namespace

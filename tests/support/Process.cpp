@@ -13,7 +13,7 @@ namespace lapfield {
 
 using namespace std::chrono_literals;
 
-Process::Process(std::vector<std::string> command, std::string_view input) {
+Process::Process(std::vector<std::string> command, std::string_view input, std::optional<int> errorsTo) {
     files_.Write("in", input);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -21,6 +21,8 @@ Process::Process(std::vector<std::string> command, std::string_view input) {
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "in", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "out", O_WRONLY | O_CREAT, S_IRUSR);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "err", O_WRONLY | O_CREAT, S_IRUSR);
+    if (errorsTo)
+        posix_spawn_file_actions_adddup2(&actions, *errorsTo, STDERR_FILENO);
 
     command.insert(command.begin(), "env");
     std::vector<char*> words;
@@ -44,10 +46,19 @@ void Process::Signal(int number) const {
         kill(id_, number);
 }
 
+bool Process::HasEnded() {
+    Reap(WNOHANG);
+    return exitCode_.has_value();
+}
+
 int Process::ExitCode() {
-    if (int status = 0; !exitCode_ && waitpid(id_, &status, 0) == id_)
-        exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    Reap(0);
     return exitCode_.value_or(-1);
+}
+
+void Process::Reap(int options) {
+    if (int status = 0; !exitCode_ && waitpid(id_, &status, options) == id_)
+        exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 double Process::CpuSeconds() const {

@@ -11,11 +11,15 @@ namespace lapfield {
 
 class Process {
 public:
-    /// The command goes through `env`, so it may begin with options of that and with NAME=value.
-    explicit Process(std::vector<std::string> command, std::string_view input = "");
+    /// The command goes through `env`, so it may begin with options of that and with NAME=value. Standard error goes to
+    /// the descriptor `errorsTo` if one is given, and Errors() is then empty.
+    explicit Process(std::vector<std::string> command, std::string_view input = "", std::optional<int> errorsTo = {});
     ~Process();
 
     void Signal(int number) const;
+
+    /// Without waiting.
+    [[nodiscard]] bool HasEnded();
 
     /// Waits for the end. 128 plus the signal's number for a process that a signal ended.
     int ExitCode();
@@ -25,6 +29,8 @@ public:
     [[nodiscard]] double CpuSeconds() const;
 
 private:
+    void Reap(int options);
+
     TempFolder files_;
     int id_ = 0;
     std::optional<int> exitCode_;

@@ -4,14 +4,15 @@
 #include <spdlog/logger.h>
 #include <spdlog/pattern_formatter.h>
 #include <spdlog/sinks/base_sink.h>
-#include <spdlog/sinks/stdout_color_sinks.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <deque>
 #include <mutex>
+#include <string_view>
 
 namespace lapfield::Log {
 namespace {
@@ -49,6 +50,53 @@ protected:
     void flush_() override {}
 };
 
+/// Prints to standard error, its level in colour on a terminal. Once the reader of a pipe there has gone, it prints
+/// nothing more, and the other sinks go on.
+class StandardErrorSink : public spdlog::sinks::base_sink<spdlog::details::null_mutex> {
+protected:
+    void sink_it_(const spdlog::details::log_msg& message) override {
+        if (readerGone_)
+            return;
+        spdlog::memory_buf_t text;
+        formatter_->format(message, text);
+        const std::string_view line(text.data(), text.size());
+        if (!inColour_ || message.color_range_end <= message.color_range_start) {
+            Print(line);
+            return;
+        }
+        Print(line.substr(0, message.color_range_start));
+        Print(Colour(message.level));
+        Print(line.substr(message.color_range_start, message.color_range_end - message.color_range_start));
+        Print("\033[m");
+        Print(line.substr(message.color_range_end));
+    }
+
+    void flush_() override {}
+
+private:
+    static std::string_view Colour(spdlog::level::level_enum level) {
+        if (level >= spdlog::level::err)
+            return "\033[31m\033[1m";
+        return level == spdlog::level::warn ? "\033[33m\033[1m" : "\033[32m";
+    }
+
+    void Print(std::string_view text) {
+        while (!text.empty() && !readerGone_) {
+            const ssize_t wrote = write(STDERR_FILENO, text.data(), text.size());
+            if (wrote < 0 && errno == EINTR)
+                continue;
+            if (wrote <= 0) {
+                readerGone_ = wrote < 0 && errno == EPIPE;
+                return;
+            }
+            text.remove_prefix(static_cast<std::size_t>(wrote));
+        }
+    }
+
+    bool inColour_ = isatty(STDERR_FILENO) == 1;
+    bool readerGone_ = false;
+};
+
 struct State {
     State() {
         logger.set_level(spdlog::level::trace);
@@ -57,8 +105,7 @@ struct State {
     }
 
     std::mutex mutex;
-    spdlog::logger logger{"lapfield",
-                          {std::make_shared<spdlog::sinks::stderr_color_sink_mt>(), std::make_shared<TailSink>()}};
+    spdlog::logger logger{"lapfield", {std::make_shared<StandardErrorSink>(), std::make_shared<TailSink>()}};
     std::deque<Line> recent;
     std::vector<const std::function<void(const Line&)>*> listeners;
 };

@@ -819,7 +819,7 @@ std::unique_ptr<MeshProgram> MeshProgramFor(MovingMeshes moving) {
 std::unique_ptr<Renderer> Renderer::Create(StillDrawing still, bool multisample, MovingMeshes moving) {
     auto backend = std::make_unique<Backend>();
     backend->multisample = multisample;
-    if (!backend->plain.IsLinked() || !backend->textured.IsLinked() || !backend->atlas.IsUsable())
+    if (!backend->plain.IsLinked() || !backend->textured.IsLinked())
         return nullptr;
     backend->list.keepStill = still != StillDrawing::Anew;
     backend->meshProgram = MeshProgramFor(moving);

@@ -43,8 +43,8 @@ enum class MovingMeshes {
 /// A renderer may outlive an engine and serve the next.
 class Renderer {
 public:
-    /// Null, with the reason logged, when the device or the fonts will not do. Without `multisample`, it draws as on a
-    /// device that cannot.
+    /// Null, with the reason logged, when the device will not do, and a StartupError naming the fonts when none of them
+    /// opens. Without `multisample`, it draws as on a device that cannot.
     [[nodiscard]] static std::unique_ptr<Renderer> Create(StillDrawing still = StillDrawing::WhereItPays,
                                                           bool multisample = true,
                                                           MovingMeshes moving = MovingMeshes::WhereItPays);

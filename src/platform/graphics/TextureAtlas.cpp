@@ -98,7 +98,7 @@ int GlyphSize(float pixelsPerEm) {
 
 } // namespace
 
-TextureAtlas::TextureAtlas() : workers_(WorkerCount()) {
+TextureAtlas::TextureAtlas() : workers_(WorkerCount(), "rasteriser") {
     for (int worker = 0; worker < workers_.Count(); ++worker) {
         if (std::unique_ptr<Typeface> twin = typeface_.Twin())
             spareTypefaces_.push_back(std::move(twin));

@@ -18,7 +18,6 @@ class TextureAtlas : public Atlas {
 public:
     TextureAtlas();
 
-    [[nodiscard]] bool IsUsable() const { return typeface_.IsUsable(); }
     void Bind() const { texture_->Bind(); }
     [[nodiscard]] int Side() const { return side_; }
 

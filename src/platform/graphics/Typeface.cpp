@@ -1,25 +1,30 @@
 #include "platform/graphics/Typeface.h"
 
 #include "engine/core/Log.h"
+#include "platform/StartupError.h"
 
 #include <SDL_ttf.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace lapfield {
 namespace {
 
 struct FontFile {
     const char* path;
+    const char* package; ///< Debian's, which installs it.
 
     /// Added to every side of a stroke, in ems: neither font is as heavy as the sprites' outlines.
     float extraWeight;
 };
 
-constexpr FontFile FONT_FILES[] = {{"/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf", 0.017f},
-                                   {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", 0.012f}};
+constexpr FontFile FONT_FILES[] = {
+    {"/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf", "fonts-quicksand", 0.017f},
+    {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", "fonts-wqy-microhei", 0.012f}};
 
 /// Widths come in whole pixels, so they are measured on very large letters.
 constexpr int MEASURING_SIZE = 1000;
@@ -130,12 +135,18 @@ Typeface::Typeface(Unopened) {
 }
 
 Typeface::Typeface() : Typeface(Unopened{}) {
+    std::vector<std::string> missing;
     for (const FontFile& file : FONT_FILES) {
-        if (TTF_Font* font = TTF_OpenFont(file.path, MEASURING_SIZE))
+        if (TTF_Font* font = TTF_OpenFont(file.path, MEASURING_SIZE)) {
             fonts_.push_back(std::make_unique<Font>(font, file));
-        else
-            Log::Error("Cannot open the font {}: {}", file.path, TTF_GetError());
+            continue;
+        }
+        Log::Error("Cannot open the font {} of the package {}: {}", file.path, file.package, TTF_GetError());
+        missing.push_back(fmt::format("{} (of the package {})", file.path, file.package));
     }
+    if (fonts_.empty())
+        throw StartupError(fmt::format("Lapfield needs its fonts, and found none of {}. Install one of those packages.",
+                                       fmt::join(missing, " or ")));
 }
 
 std::unique_ptr<Typeface> Typeface::Twin() const {

@@ -17,13 +17,11 @@ struct GlyphBitmap {
 
 class Typeface {
 public:
-    /// A font that cannot be opened is logged.
+    /// A font that cannot be opened is logged, and a StartupError thrown where none opens.
     Typeface();
     ~Typeface();
     Typeface(const Typeface&) = delete;
     Typeface& operator=(const Typeface&) = delete;
-
-    [[nodiscard]] bool IsUsable() const { return !fonts_.empty(); }
 
     /// The same fonts opened again, for another thread: a font serves one at a time. Null when one will not open.
     [[nodiscard]] std::unique_ptr<Typeface> Twin() const;

@@ -1,10 +1,14 @@
 #include "platform/graphics/Workers.h"
 
+#include "platform/Threads.h"
+
 namespace lapfield {
 
-Workers::Workers(int threads) {
-    for (int thread = 0; thread < threads; ++thread)
-        threads_.emplace_back([this](const std::stop_token& stop) { Serve(stop); });
+Workers::Workers(int threads, const std::string& name) {
+    for (int thread = 0; thread < threads; ++thread) {
+        threads_.push_back(
+            StartThread(name + " " + std::to_string(thread + 1), [this](const std::stop_token& stop) { Serve(stop); }));
+    }
 }
 
 Workers::~Workers() {

@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -12,7 +13,8 @@ namespace lapfield {
 
 class Workers {
 public:
-    explicit Workers(int threads);
+    /// The threads are named `name` and their number from 1.
+    Workers(int threads, const std::string& name);
     ~Workers();
     Workers(const Workers&) = delete;
     Workers& operator=(const Workers&) = delete;

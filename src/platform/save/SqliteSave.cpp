@@ -1,6 +1,7 @@
 #include "platform/save/SqliteSave.h"
 
 #include "engine/core/Log.h"
+#include "platform/Threads.h"
 
 #include <algorithm>
 #include <array>
@@ -87,7 +88,7 @@ SqliteSave::SqliteSave(const std::string& folder) : lock_(folder), path_(fs::abs
     written_ = loaded_;
     if (!TryWrite({}))
         waiting_.emplace();
-    writer_ = std::jthread([this](const std::stop_token& stop) { WriteInBackground(stop); });
+    writer_ = StartThread("save writer", [this](const std::stop_token& stop) { WriteInBackground(stop); });
 }
 
 SqliteSave::~SqliteSave() {
