@@ -1,8 +1,12 @@
+#include "engine/render/Atlas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
 #include "features/tutorial/TeachMgr.h"
 #include "framework/remote/JsonMgr.h"
 #include "framework/windows/WindowMgr.h"
+#include "platform/graphics/Typeface.h"
 #include "support/Heard.h"
 #include "support/PlayTest.h"
 
@@ -11,6 +15,23 @@ namespace {
 
 constexpr const char* GATED_BUTTONS[] = {"TopPanel/btnNewCar", "btnSpin", "btnWait", "btnWorld",
                                          "BottomPanel/btnOrder"};
+
+/// Measures letters with the game's own fonts, and draws nothing.
+class FontAtlas : public Atlas {
+public:
+    std::optional<Rect> SpritePicture(const Sprite& /*sprite*/, float /*pixelsWide*/) override { return std::nullopt; }
+    std::optional<GlyphPicture> Glyph(char32_t /*letter*/, float /*pixelsPerEm*/, float /*outlineEms*/) override {
+        return std::nullopt;
+    }
+    [[nodiscard]] Vec2 WhiteTexel() const override { return Vec2(0.0f); }
+    float Advance(char32_t letter, char32_t next) override { return typeface_.Advance(letter, next); }
+    [[nodiscard]] std::uint64_t Generation() const override { return 0; }
+    void NoteUses(std::vector<PictureUse>* /*uses*/) override {}
+    void Reuse(std::span<const PictureUse> /*uses*/) override {}
+
+private:
+    Typeface typeface_;
+};
 
 class HudTest : public PlayTest {
 protected:
@@ -162,6 +183,34 @@ TEST_F(HudTest, EveryButtonIsOnScreenAndClearOfTheOthersOnEveryDevice) {
         }
         EXPECT_GE(taken.size(), 11u);
         Quit();
+    }
+}
+
+TEST_F(HudTest, TheNewCarsLabelFitsUnderItsButtonInEveryLanguageOnEveryDevice) {
+    FontAtlas fonts;
+    for (const auto& [width, height] : {std::pair(750, 1334), std::pair(1125, 2436), std::pair(1536, 2048)}) {
+        for (const SystemLanguage language :
+             {SystemLanguage::English, SystemLanguage::Chinese, SystemLanguage::Korean}) {
+            for (const float waitSeconds : {0.0f, 7000.0f}) {
+                config.size = {width, height};
+                config.language = language;
+                Seed({{"GET_NEW_SKIN_TIME", waitSeconds}});
+                StartWithCars(13);
+                Wait(6);
+
+                Canvas::UpdateLayout();
+                const lapfield::Text& label = Shown("btnNewCar/txtTime").Need<lapfield::Text>();
+                SCOPED_TRACE(fmt::format("\"{}\" at {}x{}", label.GetText(), width, height));
+                const Rect rect = Canvas::ScreenRect(label.Owner());
+                const Rect button = Canvas::ScreenRect(Shown("TopPanel/btnNewCar"));
+                EXPECT_GE(rect.min.x, button.min.x);
+                EXPECT_LE(rect.max.x, button.max.x);
+                EXPECT_GE(static_cast<float>(width) - rect.max.x, 8.0f * static_cast<float>(width) / 750.0f);
+                const TextLayout layout(label.GetText(), label.style, label.Owner().LocalRect(), fonts);
+                EXPECT_GE(layout.FontSize(), 22.0f);
+                Quit();
+            }
+        }
     }
 }
 
