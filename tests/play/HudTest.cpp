@@ -214,5 +214,30 @@ TEST_F(HudTest, TheNewCarsLabelFitsUnderItsButtonInEveryLanguageOnEveryDevice) {
     }
 }
 
+TEST_F(HudTest, AStarOfExperienceRisesIntoTheLevelUpButtonWithoutCrossingItsLabel) {
+    for (const auto& [width, height] : {std::pair(750, 1334), std::pair(1125, 2436), std::pair(1536, 2048)}) {
+        config.size = {width, height};
+        StartWithCars(13);
+        Send::SendMsg<SendType::AddExp>(BigNumber(1e6));
+        Send::SendMsg<SendType::CreateExpEffect>(Vec3(81.5f, 12.3f, -9.7f)); // Where a lap pays.
+        Step();
+
+        SCOPED_TRACE(fmt::format("at {}x{}", width, height));
+        Canvas::UpdateLayout();
+        const Rect label = Canvas::ScreenRect(Shown("btnLevel/txtLabel"));
+        const float reach = 30.0f * static_cast<float>(width) / Canvas::WIDTH; // Half the star, in pixels.
+        const Object& star = Shown("Exp(Clone)");
+        for (int step = 0; step < 40; ++step, Step()) {
+            const Vec2 at = Canvas::WorldToScreen(star.Position());
+            EXPECT_FALSE(all(lessThan(label.min - reach, at)) && all(lessThan(at, label.max + reach)))
+                << "step " << step;
+        }
+        EXPECT_LT(glm::distance(Canvas::WorldToScreen(star.Position()),
+                                Canvas::ScreenRect(Shown("btnLevel/imgStar")).Centre()),
+                  1.0f);
+        Quit();
+    }
+}
+
 } // namespace
 } // namespace lapfield
