@@ -4,8 +4,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
 #include "features/tutorial/TeachMgr.h"
+#include "framework/pool/ParticleMgr.h"
 #include "framework/remote/JsonMgr.h"
 #include "framework/windows/WindowMgr.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Renderer.h"
 #include "platform/graphics/Typeface.h"
 #include "support/Heard.h"
 #include "support/PlayTest.h"
@@ -237,6 +240,29 @@ TEST_F(HudTest, AStarOfExperienceRisesIntoTheLevelUpButtonWithoutCrossingItsLabe
                   1.0f);
         Quit();
     }
+}
+
+TEST_F(HudTest, ARewardsCoinsPassUnderTheTipThatTeachesTapping) {
+    Start();
+    ASSERT_TRUE(WaitUntil([this] { return IsShown("ClickTeach/Hand"); }, 5));
+    Canvas::UpdateLayout();
+    const Rect words = Canvas::ScreenRect(Shown("Hand/Text"));
+    const auto tip = [this, &words] {
+        const Vec2 size = words.Size();
+        const float top = Canvas::ScreenSize().y - words.max.y;
+        return GetRenderer()
+            .Capture()
+            .Cut(static_cast<int>(words.min.x), static_cast<int>(top), static_cast<int>(size.x),
+                 static_cast<int>(size.y))
+            .pixels;
+    };
+    const auto alone = tip();
+
+    ParticleMgr::Instance().CreateParticle(ParticleType::collect, ParticleMgr::SCREEN_CENTRE);
+    int covered = 0;
+    for (int frame = 0; frame < 80; ++frame, Step())
+        covered += tip() != alone;
+    EXPECT_EQ(covered, 0);
 }
 
 } // namespace
