@@ -19,6 +19,8 @@ namespace {
 constexpr const char* GATED_BUTTONS[] = {"TopPanel/btnNewCar", "btnSpin", "btnWait", "btnWorld",
                                          "BottomPanel/btnOrder"};
 
+constexpr std::pair<int, int> SCREENS[] = {{750, 1334}, {1125, 2436}, {1536, 2048}};
+
 /// Measures letters with the game's own fonts, and draws nothing.
 class FontAtlas : public Atlas {
 public:
@@ -164,7 +166,7 @@ TEST_F(HudTest, TheCountdownTipAndTheRepairButtonComeAndGo) {
 }
 
 TEST_F(HudTest, EveryButtonIsOnScreenAndClearOfTheOthersOnEveryDevice) {
-    for (const auto& [width, height] : {std::pair(750, 1334), std::pair(1125, 2436), std::pair(1536, 2048)}) {
+    for (const auto& [width, height] : SCREENS) {
         config.size = {width, height};
         StartWithCars(13);
         Send::SendMsg<SendType::AddExp>(BigNumber(1e6));
@@ -191,7 +193,7 @@ TEST_F(HudTest, EveryButtonIsOnScreenAndClearOfTheOthersOnEveryDevice) {
 
 TEST_F(HudTest, TheNewCarsLabelFitsUnderItsButtonInEveryLanguageOnEveryDevice) {
     FontAtlas fonts;
-    for (const auto& [width, height] : {std::pair(750, 1334), std::pair(1125, 2436), std::pair(1536, 2048)}) {
+    for (const auto& [width, height] : SCREENS) {
         for (const SystemLanguage language :
              {SystemLanguage::English, SystemLanguage::Chinese, SystemLanguage::Korean}) {
             for (const float waitSeconds : {0.0f, 7000.0f}) {
@@ -208,7 +210,7 @@ TEST_F(HudTest, TheNewCarsLabelFitsUnderItsButtonInEveryLanguageOnEveryDevice) {
                 const Rect button = Canvas::ScreenRect(Shown("TopPanel/btnNewCar"));
                 EXPECT_GE(rect.min.x, button.min.x);
                 EXPECT_LE(rect.max.x, button.max.x);
-                EXPECT_GE(static_cast<float>(width) - rect.max.x, 8.0f * static_cast<float>(width) / 750.0f);
+                EXPECT_GE(static_cast<float>(width) - rect.max.x, 8.0f * static_cast<float>(width) / Canvas::WIDTH);
                 const TextLayout layout(label.GetText(), label.style, label.Owner().LocalRect(), fonts);
                 EXPECT_GE(layout.FontSize(), 22.0f);
                 Quit();
@@ -218,7 +220,7 @@ TEST_F(HudTest, TheNewCarsLabelFitsUnderItsButtonInEveryLanguageOnEveryDevice) {
 }
 
 TEST_F(HudTest, AStarOfExperienceRisesIntoTheLevelUpButtonWithoutCrossingItsLabel) {
-    for (const auto& [width, height] : {std::pair(750, 1334), std::pair(1125, 2436), std::pair(1536, 2048)}) {
+    for (const auto& [width, height] : SCREENS) {
         config.size = {width, height};
         StartWithCars(13);
         Send::SendMsg<SendType::AddExp>(BigNumber(1e6));
@@ -242,7 +244,7 @@ TEST_F(HudTest, AStarOfExperienceRisesIntoTheLevelUpButtonWithoutCrossingItsLabe
     }
 }
 
-TEST_F(HudTest, ARewardsCoinsPassUnderTheTipThatTeachesTapping) {
+TEST_F(HudTest, TheCoinsOfARewardPassUnderTheTipThatTeachesTapping) {
     Start();
     ASSERT_TRUE(WaitUntil([this] { return IsShown("ClickTeach/Hand"); }, 5));
     Canvas::UpdateLayout();
