@@ -4,12 +4,17 @@
 #include "economy/refits/RefitMgr.h"
 #include "economy/refits/UnlockWindow.h"
 #include "economy/upgrades/SuperUpgradeWindow.h"
+#include "engine/Engine.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Text.h"
 #include "features/bonuses/BonusMgr.h"
 #include "features/flying/FlyConfirmWindow.h"
 #include "features/orders/OrderMgr.h"
+#include "features/skins/SkinMgr.h"
 #include "features/tutorial/RefTeach.h"
 #include "features/tutorial/TeachMgr.h"
 #include "framework/language/RefLanguage.h"
+#include "framework/numbers/RefUnits.h"
 #include "framework/storage/LocalAssetMgr.h"
 #include "platform/GameFolders.h"
 #include "services/ads/Admanager.h"
@@ -19,6 +24,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -59,6 +65,30 @@ std::set<std::string> LiteralsOf(const std::string& code, std::string_view call)
         }
     }
     return literals;
+}
+
+/// The words in Latin letters of a label, leaving out the units of big numbers ("45K"), factors ("x2") and the names
+/// that are the same in every language: in Chinese or Korean, the English that shows through.
+std::vector<std::string> EnglishWords(std::string text) {
+    static const std::regex markup("<(/?color[^>]*|sprite=[0-9]+)>");
+    static const std::regex word("[A-Za-z]+");
+    static const std::set<std::string> names{"Apple", "ID"};
+    const auto isDigit = [&text](std::size_t at) {
+        return at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]));
+    };
+    text = std::regex_replace(text, markup, " ");
+    std::vector<std::string> words;
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), word); match != std::sregex_iterator(); ++match) {
+        const std::string found = match->str();
+        const std::size_t at = match->position();
+        const bool isUnit =
+            at > 0 && isDigit(at - 1) &&
+            std::ranges::any_of(RefUnits::Rows(), [&](const RefUnits& row) { return row.Part == found; });
+        const bool isFactor = (found == "x" || found == "X") && isDigit(at + 1);
+        if (!isUnit && !isFactor && !names.contains(found))
+            words.push_back(found);
+    }
+    return words;
 }
 
 void ShowWhole(Object& object) {
@@ -102,6 +132,33 @@ TEST_F(ShippedAssetsTest, EveryWindowOpensAndClosesTwiceWithAllItsLabelsTranslat
             EXPECT_FALSE(IsOpen(name) || IsShown("Win_" + name));
         }
         EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+    }
+}
+
+TEST_F(ShippedAssetsTest, EveryWindowSpeaksChineseAndKoreanThroughout) {
+    for (int skin = 0; skin < SkinMgr::SKIN_COUNT; ++skin)
+        Seed({{fmt::format("New_Skin_Level_{}", skin), skin + 1}});
+    for (const SystemLanguage language : {SystemLanguage::Chinese, SystemLanguage::Korean}) {
+        config.language = language;
+        Start();
+        std::set<std::string> english;
+        for (const std::string name : WINDOWS) {
+            Open(name);
+            if (name == "SkinWindow")
+                Send::SendMsg<SendType::OpenNewSkin>(); // As the new-car button does, to bring in the showroom.
+            Wait(1);
+            // Whatever is on screen, the showroom and the HUD under a dialog too. The log shows what was logged.
+            for (const lapfield::Text* label : Engine::Get().GetScene().Root().GetInChildren<lapfield::Text>()) {
+                const std::string path = label->Owner().Path();
+                if (label->Owner().IsShown() && path.find("Win_LogWindow/Root/SR") == std::string::npos &&
+                    !EnglishWords(label->GetText()).empty())
+                    english.insert(path + ": " + label->GetText());
+            }
+            WindowMgr::Instance().CloseWindow(name);
+            Wait(1);
+        }
+        EXPECT_THAT(english, testing::IsEmpty()) << "in " << EnumName(language);
+        Quit();
     }
 }
 

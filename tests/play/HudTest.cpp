@@ -1,9 +1,16 @@
+#include "engine/render/Atlas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
 #include "features/tutorial/TeachMgr.h"
+#include "framework/pool/ParticleMgr.h"
 #include "framework/remote/JsonMgr.h"
 #include "framework/windows/WindowMgr.h"
 #include "platform/GameFolders.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Renderer.h"
+#include "platform/graphics/Typeface.h"
 #include "support/Heard.h"
 #include "support/PlayTest.h"
 
@@ -14,6 +21,25 @@ namespace {
 
 constexpr const char* GATED_BUTTONS[] = {"TopPanel/btnNewCar", "btnSpin", "btnWait", "btnWorld",
                                          "BottomPanel/btnOrder"};
+
+constexpr std::pair<int, int> SCREENS[] = {{750, 1334}, {1125, 2436}, {1536, 2048}};
+
+/// Measures letters with the game's own fonts, and draws nothing.
+class FontAtlas : public Atlas {
+public:
+    std::optional<Rect> SpritePicture(const Sprite& /*sprite*/, float /*pixelsWide*/) override { return std::nullopt; }
+    std::optional<GlyphPicture> Glyph(char32_t /*letter*/, float /*pixelsPerEm*/, float /*outlineEms*/) override {
+        return std::nullopt;
+    }
+    [[nodiscard]] Vec2 WhiteTexel() const override { return Vec2(0.0f); }
+    float Advance(char32_t letter, char32_t next) override { return typeface_.Advance(letter, next); }
+    [[nodiscard]] std::uint64_t Generation() const override { return 0; }
+    void NoteUses(std::vector<PictureUse>* /*uses*/) override {}
+    void Reuse(std::span<const PictureUse> /*uses*/) override {}
+
+private:
+    Typeface typeface_;
+};
 
 class HudTest : public PlayTest {
 protected:
@@ -163,7 +189,7 @@ TEST_F(HudTest, TheCountdownTipAndTheRepairButtonComeAndGo) {
 }
 
 TEST_F(HudTest, EveryButtonIsOnScreenAndClearOfTheOthersOnEveryDevice) {
-    for (const auto& [width, height] : {std::pair(750, 1334), std::pair(1125, 2436), std::pair(1536, 2048)}) {
+    for (const auto& [width, height] : SCREENS) {
         config.size = {width, height};
         StartWithCars(13);
         Send::SendMsg<SendType::AddExp>(BigNumber(1e6));
@@ -186,6 +212,82 @@ TEST_F(HudTest, EveryButtonIsOnScreenAndClearOfTheOthersOnEveryDevice) {
         EXPECT_GE(taken.size(), 11u);
         Quit();
     }
+}
+
+TEST_F(HudTest, TheNewCarsLabelFitsUnderItsButtonInEveryLanguageOnEveryDevice) {
+    FontAtlas fonts;
+    for (const auto& [width, height] : SCREENS) {
+        for (const SystemLanguage language :
+             {SystemLanguage::English, SystemLanguage::Chinese, SystemLanguage::Korean}) {
+            for (const float waitSeconds : {0.0f, 7000.0f}) {
+                config.size = {width, height};
+                config.language = language;
+                Seed({{"GET_NEW_SKIN_TIME", waitSeconds}});
+                StartWithCars(13);
+                Wait(6);
+
+                Canvas::UpdateLayout();
+                const lapfield::Text& label = Shown("btnNewCar/txtTime").Need<lapfield::Text>();
+                SCOPED_TRACE(fmt::format("\"{}\" at {}x{}", label.GetText(), width, height));
+                const Rect rect = Canvas::ScreenRect(label.Owner());
+                const Rect button = Canvas::ScreenRect(Shown("TopPanel/btnNewCar"));
+                EXPECT_GE(rect.min.x, button.min.x);
+                EXPECT_LE(rect.max.x, button.max.x);
+                EXPECT_GE(static_cast<float>(width) - rect.max.x, 8.0f * static_cast<float>(width) / Canvas::WIDTH);
+                const TextLayout layout(label.GetText(), label.style, label.Owner().LocalRect(), fonts);
+                EXPECT_GE(layout.FontSize(), 22.0f);
+                Quit();
+            }
+        }
+    }
+}
+
+TEST_F(HudTest, AStarOfExperienceRisesIntoTheLevelUpButtonWithoutCrossingItsLabel) {
+    for (const auto& [width, height] : SCREENS) {
+        config.size = {width, height};
+        StartWithCars(13);
+        Send::SendMsg<SendType::AddExp>(BigNumber(1e6));
+        Send::SendMsg<SendType::CreateExpEffect>(Vec3(81.5f, 12.3f, -9.7f)); // Where a lap pays.
+        Step();
+
+        SCOPED_TRACE(fmt::format("at {}x{}", width, height));
+        Canvas::UpdateLayout();
+        const Rect label = Canvas::ScreenRect(Shown("btnLevel/txtLabel"));
+        const float reach = 30.0f * static_cast<float>(width) / Canvas::WIDTH; // Half the star, in pixels.
+        const Object& star = Shown("Exp(Clone)");
+        for (int step = 0; step < 40; ++step, Step()) {
+            const Vec2 at = Canvas::WorldToScreen(star.Position());
+            EXPECT_FALSE(all(lessThan(label.min - reach, at)) && all(lessThan(at, label.max + reach)))
+                << "step " << step;
+        }
+        EXPECT_LT(glm::distance(Canvas::WorldToScreen(star.Position()),
+                                Canvas::ScreenRect(Shown("btnLevel/imgStar")).Centre()),
+                  1.0f);
+        Quit();
+    }
+}
+
+TEST_F(HudTest, TheCoinsOfARewardPassUnderTheTipThatTeachesTapping) {
+    Start();
+    ASSERT_TRUE(WaitUntil([this] { return IsShown("ClickTeach/Hand"); }, 5));
+    Canvas::UpdateLayout();
+    const Rect words = Canvas::ScreenRect(Shown("Hand/Text"));
+    const auto tip = [this, &words] {
+        const Vec2 size = words.Size();
+        const float top = Canvas::ScreenSize().y - words.max.y;
+        return GetRenderer()
+            .Capture()
+            .Cut(static_cast<int>(words.min.x), static_cast<int>(top), static_cast<int>(size.x),
+                 static_cast<int>(size.y))
+            .pixels;
+    };
+    const auto alone = tip();
+
+    ParticleMgr::Instance().CreateParticle(ParticleType::collect, ParticleMgr::SCREEN_CENTRE);
+    int covered = 0;
+    for (int frame = 0; frame < 80; ++frame, Step())
+        covered += tip() != alone;
+    EXPECT_EQ(covered, 0);
 }
 
 } // namespace

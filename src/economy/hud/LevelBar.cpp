@@ -4,6 +4,7 @@
 #include "economy/level/GradeMgr.h"
 #include "engine/effects/Animator.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/language/RefLanguage.h"
@@ -19,6 +20,9 @@ namespace {
 
 constexpr float FILL_TIME = 0.2f;
 constexpr float EFFECT_TIME = 0.65f;
+
+/// Canvas units below the level-up button's star from which a star rises into it.
+constexpr float RISE = 100.0f;
 
 } // namespace
 
@@ -47,8 +51,17 @@ void LevelBar::CreateExpEffect(const Vec3& scenePoint) {
     if (!bar_.IsActive())
         return;
     Object* effect = ParticleMgr::Instance().CreateParticle(ParticleType::Exp, SceneToLocal(bar_, scenePoint), bar_);
-    if (effect)
+    if (!effect)
+        return;
+    if (progress_.IsActive()) {
         Tween::Move(*effect, bar_.Position(), EFFECT_TIME).OnComplete([&bar = bar_] { bar.Need<Animator>().Play(); });
+        return;
+    }
+    // The level-up button stands where the bar was: the star goes into the button's own star, rising from under it
+    // rather than crossing the label.
+    const Vec3 star = button_.Need("imgStar").Position();
+    const Vec3 below = star - Vec3(0.0f, RISE * Canvas::Unit(), 0.0f);
+    Tween::Path(*effect, {below, star}, EFFECT_TIME, PathType::Linear);
 }
 
 void LevelBar::SetLevelActive(bool isCanUpgrade) {

@@ -18,7 +18,7 @@ void MainWindow::InitCtrl() {
     ParticleMgr::Instance().SetClickRoot(*clickRoot_);
     // The mask comes first, to hear what the hand sends when it opens.
     parts_.Init({&window.Need<MaskProxy>("Root/Mask"), &window.Need<TopPanelProxy>("Root/TopPanel"),
-                 &window.Need<ClickTeach>("Root/ClickTeach"), &window.Need<BottomPanelProxy>("Root/BottomPanel")});
+                 &window.Need<ClickTeach>("ClickTeach"), &window.Need<BottomPanelProxy>("Root/BottomPanel")});
 }
 
 void MainWindow::InitMsg() {

@@ -122,13 +122,15 @@ std::string RefitInfo::GetCostDes() const {
 }
 
 std::string RefitInfo::GetUpgradeDes() const {
-    return Describe(curLevel_, RefLanguage::GetValue(SPEED_UP) + " 1s");
+    return Describe(curLevel_, RefLanguage::GetValue(SPEED_UP) + " 1" + RefLanguage::GetValue("s"));
 }
 
 std::string RefitInfo::GetUpgradeResult() const {
     if (refRefit_.RefitType == RefitType::ShotCut)
         return "";
-    return refRefit_.RefitType == RefitType::SpeedUp ? "2s" : fmt::format("Lv{}", curLevel_ + SUPER_MUL);
+    if (refRefit_.RefitType == RefitType::SpeedUp)
+        return "2" + RefLanguage::GetValue("s");
+    return RefLanguage::Format("Lv{0}", curLevel_ + SUPER_MUL);
 }
 
 std::string RefitInfo::SaveKey() const {
@@ -147,7 +149,7 @@ std::string RefitInfo::Describe(int level, const std::string& speedUpDes) const 
     switch (refRefit_.RefitType) {
     case RefitType::Speed:
     case RefitType::Gold:
-        return fmt::format("{} Lv{}", RefLanguage::GetValue(EnumName(refRefit_.RefitType)), level);
+        return RefLanguage::GetValue(EnumName(refRefit_.RefitType)) + " " + RefLanguage::Format("Lv{0}", level);
     case RefitType::SpeedUp:
         return speedUpDes;
     case RefitType::ShotCut:

@@ -1,6 +1,7 @@
 #include "features/skins/SkinInfo.h"
 
 #include "framework/core/Send.h"
+#include "framework/language/RefLanguage.h"
 #include "framework/storage/LocalSave.h"
 
 #include <fmt/core.h>
@@ -40,7 +41,7 @@ std::string SkinInfo::GetFactorDes() const {
 }
 
 std::string SkinInfo::GetLevelDes() const {
-    return fmt::format("Lv {:02}", level_);
+    return RefLanguage::Format("Lv {0}", fmt::format("{:02}", level_));
 }
 
 std::string SkinInfo::GetSaveKey() const {

@@ -38,6 +38,20 @@ std::string WholeText(double value) {
     return fmt::format("{:.0f}", std::round(value));
 }
 
+/// A value whose unit has no suffix, as a power of ten with three figures at most: "1.5e250".
+std::string PowerOfTenText(double mantissa, int units) {
+    if (!(mantissa > 0.0))
+        return "0";
+    const int digits = static_cast<int>(std::floor(std::log10(mantissa)));
+    int exponent = 3 * units + digits;
+    double lead = std::round(mantissa / std::pow(10.0, digits) * 100.0) / 100.0;
+    if (lead >= 10.0) {
+        lead /= 10.0;
+        ++exponent;
+    }
+    return fmt::format("{}e{}", lead, exponent);
+}
+
 std::string Grouped(std::string digits) {
     const std::size_t first = digits.starts_with('-') ? 1 : 0;
     for (std::size_t end = digits.size(); end > first + 3; end -= 3)
@@ -191,20 +205,27 @@ std::string BigNumber::GetUnit() const {
     return row ? row->Part : "";
 }
 
+bool BigNumber::IsPastTheUnits() const {
+    const auto named = std::ssize(RefUnits::Rows());
+    return named > 0 && units_ > named;
+}
+
 std::string BigNumber::ToRoundString() const {
     BalanceUnits();
-    return WholeText(number_) + GetUnit();
+    return IsPastTheUnits() ? PowerOfTenText(number_, units_) : WholeText(number_) + GetUnit();
 }
 
 std::string BigNumber::To3LengthString() const {
     BalanceUnits();
+    if (IsPastTheUnits())
+        return PowerOfTenText(number_, units_);
     return number_ < 100.0 ? fmt::format("{:.1f}{}", std::round(number_ * 10.0) / 10.0, GetUnit()) : ToRoundString();
 }
 
 std::string BigNumber::ToString() const {
     if (number_ < 1.0)
         FixUnit();
-    return Grouped(WholeText(number_)) + GetUnit();
+    return IsPastTheUnits() ? PowerOfTenText(number_, units_) : Grouped(WholeText(number_)) + GetUnit();
 }
 
 BigNumber::Form BigNumber::CurrentForm() const {

@@ -57,7 +57,8 @@ public:
     /// The suffix of the present unit, such as "K".
     [[nodiscard]] std::string GetUnit() const;
 
-    /// "532K". Balances the number.
+    /// "532K". Balances the number. Past the last suffix of the table, where only a hostile save can take a number,
+    /// this and the next two give it as a power of ten: "1.5e250".
     [[nodiscard]] std::string ToRoundString() const;
 
     /// "5.0K", "12.3K" or "532K". Balances the number.
@@ -79,6 +80,7 @@ private:
     [[nodiscard]] Form CurrentForm() const;
     BigNumber& Assign(Form form);
     void BalanceUnits() const;
+    [[nodiscard]] bool IsPastTheUnits() const;
     /// Lowers the number by one unit, if it has one.
     void FixUnit() const;
     void Reshape(Form form) const;

@@ -31,8 +31,11 @@ void ParticleMgr::Init() {
 
 Object* ParticleMgr::CreateParticle(ParticleType type, Vec3 spawnPos) {
     return Spawn(type, ObjectPool::Instance().PoolTrans(), [&](Object& effect) {
-        if (effect.OwnLayer() == Layer::UI && effectRoot_)
-            effect.SetParent(effectRoot_.Get(), Keep::World);
+        if (effect.OwnLayer() == Layer::UI) {
+            Object* root = clickRoot_ && clickRoot_->IsShown() ? clickRoot_.Get() : effectRoot_.Get();
+            if (root)
+                effect.SetParent(root, Keep::World);
+        }
         effect.SetPosition(spawnPos);
     });
 }

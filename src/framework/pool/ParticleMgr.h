@@ -35,10 +35,12 @@ public:
     /// The layer of the HUD on which interface effects play.
     void SetClickRoot(Object& clickRoot) { clickRoot_ = &clickRoot; }
 
-    /// Where world-form effects of the interface layer play: over the HUD, but under every other window.
+    /// Where world-form effects of the interface layer play while the HUD is closed: over the screens that replace
+    /// it, but under every other window.
     void SetEffectRoot(Object& effectRoot) { effectRoot_ = &effectRoot; }
 
-    /// At a world position. An effect of the interface layer plays under the effect root, if there is one.
+    /// At a world position. An effect of the interface layer plays under the click root while the HUD shows, over
+    /// its panels and under its tutorial's tips, and otherwise under the effect root, if there is one.
     Object* CreateParticle(ParticleType type, Vec3 spawnPos);
 
     /// At a local position under `parent`, which it then moves with.

@@ -24,7 +24,7 @@ void RestoreTipWindow::InitMsg() {
 
 void RestoreTipWindow::OnOpen() {
     time_ = 0.0f;
-    txtDes_->SetText("Waiting for server...");
+    txtDes_->SetText(RefLanguage::GetValue("Waiting for server..."));
     SetWaiting(true);
 }
 
