@@ -3,11 +3,14 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/PointerHandler.h"
 #include "features/skins/SkinMgr.h"
 #include "features/skins/SkinViews.h"
+#include "features/skins/SkinWindow.h"
 #include "support/BusWatch.h"
 #include "support/PlayTest.h"
 #include "world/cars/CarMgr.h"
+#include "world/input/PlayerMgr.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -112,6 +115,29 @@ TEST_F(ShowroomPlay, TheFirstCarIsFreeIsFlownInAndDrivesInEveryWorldAfterItsNoti
     EXPECT_THAT(Windows(), ElementsAre("MainWindow"));
     Restart();
     EXPECT_THAT(WornSkins(0), ElementsAre(14));
+}
+
+TEST_F(ShowroomPlay, ClosingItsWindowInAnyWayLeavesTheShowroomOnce) {
+    StartWithCars(5);
+    BusWatch<SendType::CloseNewSkin> bus;
+    Tap(HUD_BUTTON);
+    Tap("btnBack");
+    EXPECT_THAT(bus.Take(), ElementsAre(SendType::CloseNewSkin)) << "by the back button";
+
+    Tap(HUD_BUTTON);
+    Tap(GET_BUTTON);
+    Wait(DELIVERY_TIME);
+    WindowMgr::Instance().CloseWindow("SkinWindow");
+    EXPECT_THAT(bus.Take(), ElementsAre(SendType::CloseNewSkin));
+    EXPECT_FALSE(IsShown("SkinCamera"));
+    EXPECT_TRUE(IsShown("MainCamera"));
+    EXPECT_THAT(Windows(), ElementsAre("NewCarWindow"));
+    Send::SendMsg<SendType::CtrlDown>(PointerEventData{Vec2(0.75f, 0.5f) * Canvas::ScreenSize()});
+    EXPECT_TRUE(PlayerMgr::Instance().IsClickRightSpeedUp()) << "touches still steer the showroom";
+
+    WindowMgr::Instance().OpenWindow<SkinWindow>(); // Without the showroom, as a window alone.
+    WindowMgr::Instance().CloseWindow("SkinWindow");
+    EXPECT_THAT(bus.Take(), IsEmpty());
 }
 
 TEST_F(ShowroomPlay, TheWaitIsShortenedByPlayByTimeAwayAndByWatchedVideos) {

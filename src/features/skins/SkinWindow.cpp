@@ -53,6 +53,14 @@ void SkinWindow::OnOpen() {
     RefreshDiamond();
 }
 
+void SkinWindow::OnClose() {
+    BaseWindow::OnClose();
+    // The back button has already left the showroom. A window closed in any other way takes it along, or the world
+    // would stay behind it and the touches would keep steering its camera.
+    if (SkinMgr::Instance().IsShowroomShown())
+        Send::SendMsg<SendType::CloseNewSkin>();
+}
+
 void SkinWindow::Refresh(float time) {
     const bool isWaiting = time > 0.0f;
     SetUsable(*btnNewCar_, !isWaiting || Admanager::Instance().IsRewardADReady(), "btnCollect");

@@ -10,6 +10,7 @@ protected:
     void InitCtrl() override;
     void InitMsg() override;
     void OnOpen() override;
+    void OnClose() override;
 
 private:
     /// `time` is the wait for the next free car, in seconds.
