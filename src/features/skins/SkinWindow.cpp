@@ -4,6 +4,7 @@
 #include "economy/upgrades/BottomDataMgr.h"
 #include "engine/effects/Animator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -24,6 +25,10 @@ void SetUsable(Button& button, bool isUsable, std::string_view usableSprite) {
 }
 
 } // namespace
+
+float SkinWindow::CoveredBelow() const {
+    return Canvas::ScreenRect(Owner().Need("Root/tray")).max.y / Canvas::ScreenSize().y;
+}
 
 void SkinWindow::InitCtrl() {
     btnBack_ = &BindButton("Root/btnBack", [this] { OnBtnBackClick(); });

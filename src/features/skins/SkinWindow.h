@@ -6,6 +6,10 @@
 namespace lapfield {
 
 class SkinWindow : public BaseWindowWrapper<SkinWindow> {
+public:
+    /// The share of the screen's height, from its bottom edge, that the tray of buttons hides.
+    [[nodiscard]] float CoveredBelow() const;
+
 protected:
     void InitCtrl() override;
     void InitMsg() override;
