@@ -7,6 +7,7 @@
 #include "services/ads/Admanager.h"
 #include "support/PlayTest.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <set>
@@ -94,6 +95,43 @@ TEST_F(DialogsTest, EachStorePackHasAPictureOfItsOwn) {
         pictures.insert(row->Need<Image>().GetSprite()->name);
     EXPECT_EQ(pictures.size(), 5u);
 }
+
+class ListDialogs : public DialogsTest, public testing::WithParamInterface<std::pair<int, int>> {};
+
+/// On a long phone a list shows every row that fits, and none of the next; on every screen its card stays on it.
+TEST_P(ListDialogs, TakeTheRoomOfALongPhoneInWholeRowsAndStayOnTheScreen) {
+    const auto [width, height] = GetParam();
+    config.size = {width, height};
+    Start();
+    const Rect screen{Vec2(0.0f), Vec2(static_cast<float>(width), static_cast<float>(height))};
+    const bool isLong = height > width * 2;
+    for (const auto& [window, row, rows] :
+         {std::tuple("StationWindow", "btnStation", 7), std::tuple("PurchWindow", "item", 5)}) {
+        SCOPED_TRACE(window);
+        Open(window);
+        Wait(1);
+        const std::string root = fmt::format("Win_{}/Root/", window);
+        EXPECT_TRUE(screen.Contains(RectOf(root + "BG").min) && screen.Contains(RectOf(root + "BG").max));
+        const Rect view = RectOf(root + "SR");
+        int whole = 0;
+        int cut = 0;
+        for (const Object* shown : AllShown(root + "SR/content/" + row)) {
+            const Rect seen = Canvas::ScreenRect(*shown);
+            if (seen.max.y < view.min.y + 1.0f || seen.min.y > view.max.y - 1.0f)
+                continue; // Out of sight, give or take a pixel.
+            (view.Contains(seen.min) && view.Contains(seen.max) ? whole : cut) += 1;
+        }
+        if (isLong) {
+            EXPECT_EQ(whole, rows);
+            EXPECT_EQ(cut, 0);
+        }
+        WindowMgr::Instance().CloseWindow(window);
+        Wait(1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ListDialogs,
+                         testing::Values(std::pair(750, 1334), std::pair(1125, 2436), std::pair(1536, 2048)));
 
 TEST_F(DialogsTest, OnATabletTheHouseAdKeepsItsLogoClearOfTheBarAndItsLinesOffTheEdges) {
     config.size = {1536, 2048};

@@ -3,11 +3,14 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/PointerHandler.h"
 #include "features/skins/SkinMgr.h"
 #include "features/skins/SkinViews.h"
+#include "features/skins/SkinWindow.h"
 #include "support/BusWatch.h"
 #include "support/PlayTest.h"
 #include "world/cars/CarMgr.h"
+#include "world/input/PlayerMgr.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -112,6 +115,29 @@ TEST_F(ShowroomPlay, TheFirstCarIsFreeIsFlownInAndDrivesInEveryWorldAfterItsNoti
     EXPECT_THAT(Windows(), ElementsAre("MainWindow"));
     Restart();
     EXPECT_THAT(WornSkins(0), ElementsAre(14));
+}
+
+TEST_F(ShowroomPlay, ClosingItsWindowInAnyWayLeavesTheShowroomOnce) {
+    StartWithCars(5);
+    BusWatch<SendType::CloseNewSkin> bus;
+    Tap(HUD_BUTTON);
+    Tap("btnBack");
+    EXPECT_THAT(bus.Take(), ElementsAre(SendType::CloseNewSkin)) << "by the back button";
+
+    Tap(HUD_BUTTON);
+    Tap(GET_BUTTON);
+    Wait(DELIVERY_TIME);
+    WindowMgr::Instance().CloseWindow("SkinWindow");
+    EXPECT_THAT(bus.Take(), ElementsAre(SendType::CloseNewSkin));
+    EXPECT_FALSE(IsShown("SkinCamera"));
+    EXPECT_TRUE(IsShown("MainCamera"));
+    EXPECT_THAT(Windows(), ElementsAre("NewCarWindow"));
+    Send::SendMsg<SendType::CtrlDown>(PointerEventData{Vec2(0.75f, 0.5f) * Canvas::ScreenSize()});
+    EXPECT_TRUE(PlayerMgr::Instance().IsClickRightSpeedUp()) << "touches still steer the showroom";
+
+    WindowMgr::Instance().OpenWindow<SkinWindow>(); // Without the showroom, as a window alone.
+    WindowMgr::Instance().CloseWindow("SkinWindow");
+    EXPECT_THAT(bus.Take(), IsEmpty());
 }
 
 TEST_F(ShowroomPlay, TheWaitIsShortenedByPlayByTimeAwayAndByWatchedVideos) {
@@ -244,7 +270,7 @@ TEST_F(ShowroomPlay, DraggingBringsEveryBayClearOfTheButtonsOnEveryDevice) {
 
 class FullShowroom : public ShowroomPlay, public testing::WithParamInterface<std::pair<int, int>> {};
 
-TEST_P(FullShowroom, AtRestShowsEveryBayAcrossAndEveryLabelOnItsOwnBay) {
+TEST_P(FullShowroom, AtRestShowsEveryBayAboveTheTrayAndEveryLabelOnItsOwnBay) {
     constexpr float TURNTABLE_RADIUS = 4.9f; // And 0.8 high, in the bays' units.
     const auto [width, height] = GetParam();
     SeedSkins(SkinMgr::SKIN_COUNT);
@@ -274,11 +300,13 @@ TEST_P(FullShowroom, AtRestShowsEveryBayAcrossAndEveryLabelOnItsOwnBay) {
                                   {Vec3(box.min, 0.0f), Vec3(box.max, 0.0f), Vec3(box.min.x, box.max.y, 0.0f),
                                    Vec3(box.max.x, box.min.y, 0.0f)}));
     }
-    const Rect across{{0.0f, -1e6f}, {static_cast<float>(width), 1e6f}};
+    Canvas::UpdateLayout();
+    const Rect clear{{0.0f, Canvas::ScreenRect(Shown("Win_SkinWindow/Root/tray")).max.y},
+                     {static_cast<float>(width), static_cast<float>(height)}};
     for (int bay = 0; bay < SkinMgr::SKIN_COUNT; ++bay) {
         SCOPED_TRACE(fmt::format("bay {}", bay));
-        EXPECT_TRUE(std::ranges::all_of(turntables[bay], [&](Vec2 point) { return across.Contains(point); }));
-        EXPECT_TRUE(across.Contains(labels[bay].min) && across.Contains(labels[bay].max));
+        EXPECT_TRUE(std::ranges::all_of(turntables[bay], [&](Vec2 point) { return clear.Contains(point); }));
+        EXPECT_TRUE(clear.Contains(labels[bay].min) && clear.Contains(labels[bay].max)) << "under the tray";
         for (int other = 0; other < SkinMgr::SKIN_COUNT; ++other) {
             if (other == bay)
                 continue;

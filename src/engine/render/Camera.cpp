@@ -29,21 +29,24 @@ Vec3 Camera::WorldToScreen(Vec3 worldPoint) const {
         return {Canvas::WorldToScreen(worldPoint), worldPoint.z};
     const Vec3 seen = glm::conjugate(Owner().Rotation()) * (worldPoint - Owner().Position());
     const float distance = std::abs(seen.z) < MIN_DISTANCE ? MIN_DISTANCE : seen.z;
-    return {(Vec2(seen) / (Spread() * distance) + 1.0f) * 0.5f * Canvas::ScreenSize(), seen.z};
+    return {(Vec2(seen) / (Spread() * distance) + lensShift + 1.0f) * 0.5f * Canvas::ScreenSize(), seen.z};
 }
 
 Ray Camera::ScreenPointToRay(Vec2 screenPoint) const {
     if (layer == Layer::UI)
         return {Vec3(Vec2(Canvas::ScreenToWorld(screenPoint)), 0.0f), FORWARD};
-    const Vec3 seen((screenPoint / Canvas::ScreenSize() * 2.0f - 1.0f) * Spread(), 1.0f);
+    const Vec3 seen((screenPoint / Canvas::ScreenSize() * 2.0f - 1.0f - lensShift) * Spread(), 1.0f);
     return {Owner().Position(), Owner().Rotation() * glm::normalize(seen)};
 }
 
 Mat4 Camera::ViewProjection() const {
     if (layer == Layer::UI)
         return InterfaceProjection();
-    return glm::perspectiveLH_NO(glm::radians(fieldOfView), Aspect(), nearClip, farClip) *
-           glm::inverse(ComposeMatrix(Owner().Position(), Owner().Rotation(), Vec3(1.0f)));
+    Mat4 projection = glm::perspectiveLH_NO(glm::radians(fieldOfView), Aspect(), nearClip, farClip);
+    // Adds the shift times the depth, which the division by the depth makes a constant on the screen.
+    projection[2][0] += lensShift.x;
+    projection[2][1] += lensShift.y;
+    return projection * glm::inverse(ComposeMatrix(Owner().Position(), Owner().Rotation(), Vec3(1.0f)));
 }
 
 Mat4 Camera::InterfaceProjection() {

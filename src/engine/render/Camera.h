@@ -26,6 +26,10 @@ public:
 
     Layer layer = Layer::Scene;
     float fieldOfView = 60.0f; ///< Vertical.
+
+    /// Moves the picture across the screen without turning the camera, in halves of the screen's width and height:
+    /// (0, 0.5) puts what the camera looks at halfway up from the centre.
+    Vec2 lensShift{0.0f};
     float nearClip = 1.0f;
     float farClip = 1000.0f;
     Color background{0.76f, 0.93f, 1.0f};

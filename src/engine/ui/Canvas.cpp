@@ -29,10 +29,14 @@ void Arrange(Object& object) {
 } // namespace
 
 void Canvas::FitScreen() {
-    const float height = WIDTH * ScreenSize().y / ScreenSize().x;
+    const float height = Height();
     Owner().Layout().sizeDelta = {WIDTH, height};
     Owner().SetLocalScale(Vec3(2.0f * HALF_HEIGHT / height));
     Owner().SetPosition({0.0f, 0.0f, DEPTH});
+}
+
+float Canvas::Height() {
+    return WIDTH * ScreenSize().y / ScreenSize().x;
 }
 
 float Canvas::Unit() {

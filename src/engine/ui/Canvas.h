@@ -9,12 +9,17 @@ namespace lapfield {
 class Canvas : public Component {
 public:
     static constexpr float WIDTH = 750.0f;
+    /// The height on the phone that the interface is laid out for. A longer screen has a taller canvas.
+    static constexpr float PHONE_HEIGHT = 1334.0f;
 
     /// The UI camera is orthographic and looks along z from the origin; these are its world units.
     static constexpr float HALF_HEIGHT = 5.0f;
     static constexpr float DEPTH = 100.0f;
 
     void FitScreen();
+
+    /// In canvas units: the screen's height at a width of 750.
+    [[nodiscard]] static float Height();
 
     /// The world length of one canvas unit.
     [[nodiscard]] static float Unit();

@@ -10,6 +10,10 @@ class GridLayoutGroup : public Component {
 public:
     void Arrange();
 
+    [[nodiscard]] int Columns() const { return columns_; }
+    /// Above the first row, in the rectangle's units.
+    [[nodiscard]] float PaddingTop() const { return paddingTop_; }
+
     Vec2 cellSize{100.0f};
     Vec2 spacing{0.0f};
 

@@ -73,6 +73,10 @@ bool SkinMgr::IsEnoughDiamond() const {
     return CurrencyMgr::Instance().IsEnoughGold(BigNumber(DIAMOND_UNLOCK), GoldType::Diamond);
 }
 
+bool SkinMgr::IsShowroomShown() const {
+    return skinRootGO_ && skinRootGO_->IsActive();
+}
+
 bool SkinMgr::IsShowSkinTip() const {
     return CarMgr::Instance().GetCarCount(WorldMgr::Instance().WorldID()) < std::ssize(GetUnlockNewSkinList());
 }

@@ -33,6 +33,9 @@ public:
     /// The player has asked for a new car before.
     [[nodiscard]] bool HasClickSkin() const { return hasClickSkin_; }
 
+    /// The showroom stands in the world's place.
+    [[nodiscard]] bool IsShowroomShown() const;
+
     /// The world on screen has too few cars to wear every skin that is won.
     [[nodiscard]] bool IsShowSkinTip() const;
 

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "features/skins/SkinMgr.h"
+#include "features/skins/SkinWindow.h"
 #include "framework/core/CoDelegator.h"
 #include "framework/core/Send.h"
 #include "world/cars/SpawnMeshProxy.h"
@@ -25,9 +26,12 @@ constexpr Vec3 ORIGIN_CAMERA_EULER{35.116f, 136.9f, 0.0f};
 /// A step along x also takes the camera forward. Sinking by this share of it keeps the picture level.
 constexpr float SINK_PER_X = 0.5f;
 
-/// The tangent of half the camera's field across: at rest it takes in the outer bays of the nearest row. A taller
-/// screen sees further up and down instead.
+/// What the camera takes in at rest, as tangents of the angles from its axis: across, the outer bays of the nearest
+/// row; up, the trophy on the showroom's roof; and down, the labels of the front row, each with a little room. A
+/// screen that is taller than that sees further up and down.
 constexpr float VIEW_ACROSS = 0.088f;
+constexpr float VIEW_UP = 0.1f;
+constexpr float VIEW_DOWN = 0.12f;
 
 constexpr float HELICOPTER_HEIGH = 0.45f;
 constexpr float HIDE_POS_Z = -17.0f;
@@ -58,7 +62,6 @@ void SkinViews::Init() {
     spawnAnim_ = &showroom.Need("spawnAnim");
     helicopterTR_->SetActive(false);
     InitList();
-    FitView();
 
     Send::RegisterMsg<SendType::SkinCtrlUp>({this, &SkinViews::RememberCameraPos});
     Send::RegisterMsg<SendType::SkinCtrlDown>({this, &SkinViews::RememberCameraPos});
@@ -84,8 +87,15 @@ void SkinViews::OnEnabled() {
 void SkinViews::FitView() {
     Camera* camera = skinCameraTR_->Get<Camera>();
     const Vec2 screen = Canvas::ScreenSize();
-    if (camera && screen.x > 0.0f)
-        camera->fieldOfView = 2.0f * glm::degrees(std::atan(VIEW_ACROSS * screen.y / screen.x));
+    if (!camera || screen.x <= 0.0f)
+        return;
+    // In halves of the screen's height from its centre, as the lens shift is: the lowest that is not under the tray.
+    const float clear = SkinWindow::Instance().CoveredBelow() * 2.0f - 1.0f;
+    const float half = std::max(VIEW_ACROSS * screen.y / screen.x, (VIEW_UP + VIEW_DOWN) / (1.0f - clear));
+    // Raised only as far as it takes to lift the front row clear of the tray.
+    const float leastShift = clear + VIEW_DOWN / half;
+    camera->fieldOfView = 2.0f * glm::degrees(std::atan(half));
+    camera->lensShift = {0.0f, std::clamp(0.0f, leastShift, std::max(leastShift, 1.0f - VIEW_UP / half))};
 }
 
 const Mesh* SkinViews::CarBody(int skinIndex) {

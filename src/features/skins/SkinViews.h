@@ -25,7 +25,7 @@ protected:
 
 private:
     void InitList();
-    /// Keeps the field across the same on every screen.
+    /// Keeps the field across the same on every screen, and what it shows above the tray of buttons.
     void FitView();
     void RememberCameraPos();
     void OnMoveSkinCamera(const Vec2& drag);

@@ -4,6 +4,7 @@
 #include "economy/upgrades/BottomDataMgr.h"
 #include "engine/effects/Animator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -24,6 +25,10 @@ void SetUsable(Button& button, bool isUsable, std::string_view usableSprite) {
 }
 
 } // namespace
+
+float SkinWindow::CoveredBelow() const {
+    return Canvas::ScreenRect(Owner().Need("Root/tray")).max.y / Canvas::ScreenSize().y;
+}
 
 void SkinWindow::InitCtrl() {
     btnBack_ = &BindButton("Root/btnBack", [this] { OnBtnBackClick(); });
@@ -51,6 +56,14 @@ void SkinWindow::OnOpen() {
     handRT_->SetActive(!SkinMgr::Instance().HasClickSkin());
     Refresh(SkinMgr::Instance().GetNewTime());
     RefreshDiamond();
+}
+
+void SkinWindow::OnClose() {
+    BaseWindow::OnClose();
+    // The back button has already left the showroom. A window closed in any other way takes it along, or the world
+    // would stay behind it and the touches would keep steering its camera.
+    if (SkinMgr::Instance().IsShowroomShown())
+        Send::SendMsg<SendType::CloseNewSkin>();
 }
 
 void SkinWindow::Refresh(float time) {

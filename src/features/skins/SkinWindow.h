@@ -6,10 +6,15 @@
 namespace lapfield {
 
 class SkinWindow : public BaseWindowWrapper<SkinWindow> {
+public:
+    /// The share of the screen's height, from its bottom edge, that the tray of buttons hides.
+    [[nodiscard]] float CoveredBelow() const;
+
 protected:
     void InitCtrl() override;
     void InitMsg() override;
     void OnOpen() override;
+    void OnClose() override;
 
 private:
     /// `time` is the wait for the next free car, in seconds.

@@ -16,6 +16,12 @@ void PurchWindow::InitCtrl() {
     Object& card = Owner().Need("Root/BG");
     card.SetAnchoredPosition(CARD_POSITION);
     card.Layout().sizeDelta = CARD_SIZE;
+    growing_.Bind(Owner().Need("Root"));
+}
+
+void PurchWindow::OnOpen() {
+    RefreshList();
+    Owner().Need("Root/BG").Layout().sizeDelta.y = CARD_SIZE.y + growing_.Fit();
 }
 
 void PurchWindow::InitMsg() {

@@ -13,6 +13,7 @@ constexpr float AUTO_CLOSE_TIME = 5.0f;
 
 void StationWindow::InitCtrl() {
     itemViewList_.Bind(Owner().Need("Root/SR/content/btnStation"), Owner().Need("Root/SR/content"));
+    growing_.Bind(Owner().Need("Root"));
     BindButton("Root/btnClose", [this] {
         SettingsMgr::Instance().PlaySound(SoundType::Click);
         Close();
@@ -27,6 +28,7 @@ void StationWindow::InitMsg() {
 void StationWindow::OnOpen() {
     itemViewList_.Show(WorldMgr::Instance().WorldInfoList());
     itemViewList_.FitContent();
+    growing_.Fit();
     Owner().Need<ScrollRect>("Root/SR").SetVerticalPosition(1.0f);
     if (WorldMgr::Instance().IsAutoClose())
         StartRoutine(AutoClose());

@@ -1,6 +1,7 @@
 // Lists the worlds, to buy the next one or travel to another. Its very first showing ends by itself.
 #pragma once
 
+#include "framework/ui/GrowingDialog.h"
 #include "framework/ui/RowList.h"
 #include "framework/windows/BaseWindow.h"
 #include "world/stations/StationItemView.h"
@@ -21,6 +22,7 @@ private:
     void Close();
 
     RowList<StationItemView> itemViewList_;
+    GrowingDialog growing_;
     bool isStale_ = false;
 };
 

@@ -11,6 +11,7 @@
 #include "support/EngineTest.h"
 #include "support/FakeAtlas.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <functional>
@@ -268,19 +269,26 @@ children:
     }
 }
 
-TEST_F(DrawListTest, ProjectsAsTheCameraMeasures) {
-    const Camera& camera = *Build("{position: [5, 40, 30], rotation: [48, 155, 0], Camera: {}}").Get<Camera>();
+TEST_F(DrawListTest, ProjectsAsTheCameraMeasuresWithTheLensWhereverItIsShifted) {
+    Camera& camera = *Build("{position: [5, 40, 30], rotation: [48, 155, 0], Camera: {}}").Get<Camera>();
     Build("{position: [12, 0, -4], SpriteRenderer: {size: 0.001}}");
-    list.Build(atlas);
-    ASSERT_FALSE(list.vertices.empty());
-    const Vec4 drawn = list.vertices[0].position;
-    const Vec2 pixel = (Vec2(drawn) / drawn.w + 1.0f) * Vec2(375.0f, 667.0f);
-
     const Vec3 point(12.0f, 0.0f, -4.0f);
-    const Vec3 measured = camera.WorldToScreen(point);
-    EXPECT_LT(glm::distance(Vec2(measured), pixel), 0.1f);
-    const Ray ray = camera.ScreenPointToRay(pixel);
-    EXPECT_LT(glm::distance(ray.origin + ray.direction * glm::distance(point, ray.origin), point), 0.01f);
+    const Vec2 halfScreen(375.0f, 667.0f);
+    const Vec2 unshifted(camera.WorldToScreen(point));
+    for (const Vec2 shift : {Vec2(0.0f), Vec2(0.2f, -0.4f)}) {
+        SCOPED_TRACE(fmt::format("shifted by {}, {}", shift.x, shift.y));
+        camera.lensShift = shift;
+        list.Build(atlas);
+        ASSERT_FALSE(list.vertices.empty());
+        const Vec4 drawn = list.vertices[0].position;
+        const Vec2 pixel = (Vec2(drawn) / drawn.w + 1.0f) * halfScreen;
+
+        const Vec3 measured = camera.WorldToScreen(point);
+        EXPECT_LT(glm::distance(Vec2(measured), pixel), 0.1f);
+        EXPECT_LT(glm::distance(Vec2(measured), unshifted + shift * halfScreen), 0.1f);
+        const Ray ray = camera.ScreenPointToRay(pixel);
+        EXPECT_LT(glm::distance(ray.origin + ray.direction * glm::distance(point, ray.origin), point), 0.01f);
+    }
 }
 
 TEST_F(DrawListTest, ReportsSpritesThatAreMalformed) {
