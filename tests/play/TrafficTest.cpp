@@ -198,9 +198,14 @@ TEST_F(TrafficTest, AFullCarParkKeepsTheRulesWhenCarsAreSentOutWhileMovingUp) {
     EXPECT_GE(std::get<1>(std::ranges::max(batches.posts)), 20);
 }
 
-TEST_F(TrafficTest, FullFleetsKeepTheirDistanceWhileTheyQueueIntoTheCarPark) {
-    // Every world is open and full at once, so their batches often leave together.
-    for (const int grade : {1}) {
+TEST_F(TrafficTest, FullFleetsKeepTheirDistanceWhileTheyQueueIntoTheCarParkAtEveryRoadLevel) {
+    // Every world is open and full at once, so their batches often leave together. The first player level has every
+    // road at its first level; at each later one, one world has its second and the worlds before it their third.
+    std::vector<int> grades{1};
+    for (int worldID = 0; worldID < WORLD_COUNT; ++worldID)
+        grades.push_back(WorldMgr::WORLD_LEVEL * worldID + LEVELS_PER_ROAD);
+    grades.push_back(WorldMgr::WORLD_LEVEL * (WORLD_COUNT - 1) + 2 * LEVELS_PER_ROAD);
+    for (const int grade : grades) {
         SCOPED_TRACE(fmt::format("player level {}", grade));
         StoredValues save = EverythingBought();
         save.erase("SUPER_MANAGER_TIME"); // It would raise the level, and with it the roads.
