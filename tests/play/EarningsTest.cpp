@@ -1,6 +1,8 @@
 #include "support/Heard.h"
 #include "support/PlayTest.h"
+#include "world/cars/CarMgr.h"
 #include "world/earnings/EarnMgr.h"
+#include "world/stations/WorldMgr.h"
 
 #include <algorithm>
 
@@ -57,6 +59,26 @@ TEST_F(EarningsTest, LapsInQuickSuccessionRiseOneTextAtATimeThatCountsEveryLap) 
     EXPECT_GT(laps.Count(), 40) << "too few to come in bursts";
     EXPECT_GT(clearGates, 0);
     EXPECT_TRUE(hasJoined);
+}
+
+TEST_F(EarningsTest, ASwitchOfWorldDropsTheSumThatWaitsToRise) {
+    Seed({{"UnlockStationId1", 1}, {"Teach_Index", 15}});
+    Start();
+    CarInfo& car = *CarMgr::Instance().GetCarInfoList(0).at(0);
+    Send::SendMsg<SendType::AddEarn>(&car);
+    Wait(0.5); // Too late to join the text that rises.
+    Send::SendMsg<SendType::AddEarn>(&car);
+    WorldMgr::Instance().GetWorldInfo(1)->TryChoose();
+    ASSERT_EQ(WorldMgr::Instance().WorldID(), 1);
+
+    const double lap = EarnMgr::Instance().GetTimesEarn(1).TurnToDoble();
+    Wait(0.6); // The first world's text has gone.
+    for (int step = 0; step < 3 * Time::STEPS_PER_SECOND; ++step) {
+        Step();
+        if (IsShown(LAP_TEXT)) {
+            ASSERT_GE(ShownAmount(Text(LAP_TEXT)), lap) << "at step " << step;
+        }
+    }
 }
 
 } // namespace

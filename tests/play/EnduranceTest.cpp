@@ -2,6 +2,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
 #include "playtest/SampleSaves.h"
+#include "playtest/SavedGame.h"
 #include "services/ads/BonusType.h"
 #include "support/Heard.h"
 #include "support/Monkey.h"
@@ -22,6 +23,15 @@ protected:
             monkey_.Inspect();
             monkey_.ReturnToTheRoad();
             Send::SendMsg<SendType::ChooseStation>((WorldMgr::Instance().WorldID() + 1) % WORLD_COUNT);
+        }
+    }
+
+    /// Windows are kept once made, so one that the monkey happens to open first late in the hour would count as growth.
+    void MakeEveryWindow() {
+        for (const char* window : WINDOW_CLASSES) {
+            WindowMgr::Instance().OpenWindow(window);
+            Step(2);
+            WindowMgr::Instance().CloseWindow(window);
         }
     }
 
@@ -51,6 +61,7 @@ TEST_F(EnduranceTest, EightFullWorldsStillPayAfterAnHourAndHaveStoppedGrowing) {
     // The manager stops every saboteur, so he leaves before the hour is over.
     Seed({{"SUPER_MANAGER_TIME", 2400.0}, {"RewardPermanent", 1800.0}, {"New_Skin_Level_14", 1}});
     Start();
+    MakeEveryWindow();
     Heard<SendType::ShowSaboteur> saboteurs;
     Heard<SendType::SaboteurDestorySuccess> damages;
     PlayMinutes(32);

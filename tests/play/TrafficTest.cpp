@@ -1,6 +1,8 @@
 #include "economy/level/GradeMgr.h"
 #include "engine/core/Random.h"
 #include "framework/pool/ObjectPool.h"
+#include "platform/save/SqliteSave.h"
+#include "playtest/SampleSaves.h"
 #include "support/WorldTest.h"
 #include "world/input/PlayerMgr.h"
 #include "world/parking/ParkMgr.h"
@@ -16,6 +18,39 @@ namespace {
 
 /// A speed level beyond the last for sale, which with a tap outruns the best upgrade under every bonus.
 constexpr int BEYOND_TOP_SPEED = 90;
+
+/// How near the centres of two cars may come while they queue into the car park: about a car's length.
+constexpr float QUEUE_GAP = 5.0f;
+
+/// The player levels at which a world's road widens, counted from the level that opens the world.
+constexpr int LEVELS_PER_ROAD = 15;
+
+/// The road level that a player level gives a world.
+int RoadLevel(int grade, int worldID) {
+    const int levelsIn = std::max(grade - WorldMgr::WORLD_LEVEL * worldID, 0);
+    return 1 + std::min(levelsIn / LEVELS_PER_ROAD, 2);
+}
+
+/// The least distance of a car that drives into its place to another that is on its way, on the same level of the
+/// road (a lap may cross itself on a bridge).
+float NearestInQueue(int worldID) {
+    float nearest = std::numeric_limits<float>::max();
+    const auto isMoving = [](const CarInfo& car) { return car.IsOnLap() || car.CurCarState() == CarState::WaitPark; };
+    const auto& cars = CarMgr::Instance().GetCarInfoList(worldID);
+    for (auto first = cars.begin(); first != cars.end(); ++first) {
+        for (auto second = std::next(first); second != cars.end(); ++second) {
+            const CarInfo& one = **first;
+            const CarInfo& other = **second;
+            const bool isQueuing = one.CurCarState() == CarState::WaitPark || other.CurCarState() == CarState::WaitPark;
+            if (!isQueuing || !isMoving(one) || !isMoving(other))
+                continue;
+            const Vec3 apart = one.Position() - other.Position();
+            if (std::abs(apart.y) < 2.0f)
+                nearest = std::min(nearest, glm::length(apart));
+        }
+    }
+    return nearest;
+}
 
 /// Follows every car from step to step, and fails the test when a rule of the traffic is broken.
 class Inspector : public Tracked {
@@ -161,6 +196,37 @@ TEST_F(TrafficTest, AFullCarParkKeepsTheRulesWhenCarsAreSentOutWhileMovingUp) {
     });
     EXPECT_GT(laps, 150);
     EXPECT_GE(std::get<1>(std::ranges::max(batches.posts)), 20);
+}
+
+TEST_F(TrafficTest, FullFleetsKeepTheirDistanceWhileTheyQueueIntoTheCarParkAtEveryRoadLevel) {
+    // Every world is open and full at once, so their batches often leave together. The first player level has every
+    // road at its first level; at each later one, one world has its second and the worlds before it their third.
+    std::vector<int> grades{1};
+    for (int worldID = 0; worldID < WORLD_COUNT; ++worldID)
+        grades.push_back(WorldMgr::WORLD_LEVEL * worldID + LEVELS_PER_ROAD);
+    grades.push_back(WorldMgr::WORLD_LEVEL * (WORLD_COUNT - 1) + 2 * LEVELS_PER_ROAD);
+    for (const int grade : grades) {
+        SCOPED_TRACE(fmt::format("player level {}", grade));
+        StoredValues save = EverythingBought();
+        save.erase("SUPER_MANAGER_TIME"); // It would raise the level, and with it the roads.
+        save["Grade"] = grade;
+        for (int worldID = 0; worldID < WORLD_COUNT; ++worldID)
+            save[fmt::format("Road{}", worldID)] = RoadLevel(grade, worldID);
+        if (IsRunning())
+            Quit();
+        SqliteSave(data.Path()).Commit({.deleteAllFirst = true, .values = std::move(save)});
+        Start();
+        PerWorld<float> nearest;
+        nearest.fill(std::numeric_limits<float>::max());
+        for (int step = 0; step < 180 * Time::STEPS_PER_SECOND; ++step) {
+            Step();
+            for (int worldID = 0; worldID < WORLD_COUNT; ++worldID)
+                nearest[worldID] = std::min(nearest[worldID], NearestInQueue(worldID));
+        }
+        for (int worldID = 0; worldID < WORLD_COUNT; ++worldID)
+            EXPECT_GE(nearest[worldID], QUEUE_GAP)
+                << "world " << worldID << " at road level " << RoadLevel(grade, worldID);
+    }
 }
 
 TEST_F(TrafficTest, ACarDrivingIntoItsPlaceIsPassedOver) {

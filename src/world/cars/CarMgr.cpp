@@ -99,7 +99,10 @@ void CarMgr::OnCreateCar(ParkInfo* parkInfo, bool isNew) {
 
 void CarMgr::CreateCar(ParkInfo& parkInfo, bool isNew) {
     const int worldID = parkInfo.WorldID();
-    Splining::Spliner* path = PathMgr::Instance().GetCarPath(worldID);
+    // A new car drives the lap of the cars it joins. Every lap takes the same time, however long it is, so cars on laps
+    // of different lengths would run into each other where the laps share the road, and on the way into the car park.
+    const CarList& cars = fleets_[worldID].cars;
+    Splining::Spliner* path = cars.empty() ? PathMgr::Instance().GetCarPath(worldID) : cars.front()->CurSpliner();
     if (!path)
         return;
     CarInfo& car = *fleets_[worldID].cars.emplace_back(std::make_unique<CarInfo>(worldID));

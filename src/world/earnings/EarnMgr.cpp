@@ -24,6 +24,7 @@ void EarnMgr::Init() {
     for (int worldID = 0; worldID < WORLD_COUNT; ++worldID)
         earnInfoDic_.emplace_back(worldID);
     Send::RegisterMsg<SendType::AddEarn>({this, &EarnMgr::OnAddEarn});
+    Send::RegisterMsg<SendType::WorldChange>({this, &EarnMgr::OnWorldChange});
 }
 
 BigNumber EarnMgr::GetTimesEarn(int stationID) const {
@@ -37,7 +38,7 @@ void EarnMgr::OnAddEarn(CarInfo* car) {
 void EarnMgr::ShowLapEarn(const BigNumber& amount) {
     EarnProxy* shown = lapText_.Get();
     const bool isRising = shown && shown->IsRising();
-    if (isRising && shown->Age() < JOIN_AGE) {
+    if (isRising && canJoin_ && shown->Age() < JOIN_AGE) {
         shown->SetAmount(Summed(shown->Amount(), amount));
         return;
     }
@@ -46,9 +47,16 @@ void EarnMgr::ShowLapEarn(const BigNumber& amount) {
         ShowWaitingEarn();
 }
 
+void EarnMgr::OnWorldChange() {
+    // The laps of the world left were worth another amount, which would rise among the next world's.
+    waitingEarn_.reset();
+    canJoin_ = false;
+}
+
 void EarnMgr::ShowWaitingEarn() {
     const std::optional<BigNumber> amount = std::exchange(waitingEarn_, std::nullopt);
     lapText_ = amount ? EarnProxy::Take() : nullptr;
+    canJoin_ = static_cast<bool>(lapText_);
     if (!lapText_)
         return;
     lapText_->SetData(*amount);

@@ -73,21 +73,23 @@ void ParkMgr::OnDriveCars(int worldID, int count) {
 }
 
 Routine ParkMgr::DriveBatch(int worldID, int count) {
-    curIntervalTime_ = 0.0f;
+    // Each world keeps its own pace: with one timer for all, the batches of other worlds would count it down too, and
+    // send this world's cars out close enough to drive into each other.
+    float untilNext = 0.0f;
     while (true) {
-        if (count > 0 && curIntervalTime_ <= 0.0f) {
+        if (count > 0 && untilNext <= 0.0f) {
             if (DriveCar(worldID)) {
                 --count;
                 Send::SendMsg<SendType::HumanDrive>(worldID, 1);
             } else {
                 Log::Error("DriveCar is fail!");
             }
-            curIntervalTime_ = CREATOR_INTERVAL_TIME;
+            untilNext = CREATOR_INTERVAL_TIME;
         }
         co_await NextFrame{};
         if (count <= 0)
             break;
-        curIntervalTime_ -= Time::DELTA * CarMgr::Instance().GetSpeedMul(worldID);
+        untilNext -= Time::DELTA * CarMgr::Instance().GetSpeedMul(worldID);
     }
     Send::SendMsg<SendType::DriveChange>(worldID);
 }

@@ -37,9 +37,6 @@ private:
 
     PerWorld<std::vector<ParkInfo>> parksDic_;
     PerWorld<RoutineHandle> createDic_;
-
-    /// Until the next departure. All worlds share it: each running batch counts it down, and a new one resets it.
-    float curIntervalTime_ = 0.0f;
 };
 
 } // namespace lapfield
