@@ -1,5 +1,6 @@
 #include "playtest/AutoPlayer.h"
 #include "playtest/Milestones.h"
+#include "playtest/News.h"
 #include "support/PlayTest.h"
 
 #include <gmock/gmock.h>
@@ -19,11 +20,14 @@ TEST_F(Playthrough, TheScreenAloneLeadsAFreshInstallThroughTheTutorialToFranceWi
     Start();
     AutoPlayer player(*this);
     Milestones milestones;
+    News news;
     Pace pace;
     std::set<std::string> touched;
     while (SecondsPlayed() < 60 * MINUTE) {
         touched.insert(player.TakeTurn());
-        pace.Note(SecondsPlayed(), milestones.Check());
+        milestones.Check();
+        for (const News::Item& item : news.Check(SecondsPlayed()))
+            pace.Note(item.seconds);
     }
 
     const Pace::Wait wait = pace.LongestWait(60 * MINUTE);
