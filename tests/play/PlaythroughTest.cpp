@@ -1,3 +1,5 @@
+#include "features/tutorial/TeachInfo.h"
+#include "features/tutorial/TeachMgr.h"
 #include "playtest/AutoPlayer.h"
 #include "playtest/Milestones.h"
 #include "playtest/News.h"
@@ -42,6 +44,25 @@ TEST_F(Playthrough, TheScreenAloneLeadsAFreshInstallThroughTheTutorialToFranceWi
           "refitting/btnUpgrade", "btnWorld/hand", "btnBoost", "Win_SpinTipWindow/Root/btnSure", "orders/btnUpgrade",
           "managerRoot/btnDiamond", "ultraRoot/btnDiamond", "Win_SignTipWindow/Root/btnSure", "Saboteur(Clone)"})
         EXPECT_THAT(touched, Contains(EndsWith(feature)));
+}
+
+TEST_F(Playthrough, ASaveFromAnEarlierTutorialKeepsWhatItHadOpenedAndBought) {
+    config.assetOverrides.clear();
+    // Eight cars, with the badge, the x2 offers and the boost done, the refit tab shown, the new-car button out, and
+    // the street lights and the balloons bought further than the models now go.
+    Seed({{"BottomCarData0", 7}, {"Grade", 40}, {"Teach_Index", 9}, {"Teach_FlyBonus", 1}, {"Teach_Bonus", 1},
+          {"Teach_Boost", 1}, {"Teach_Skin", 1}, {"Teach_Bottom", 1}, {"Teach_Facilities", 1}, {"Show_Refit", 0},
+          {"Teach_Cut_Down_7", 5.0f}, {"RefitStreet Lights0", 7}, {"RefitBalloon Park0", 4}});
+    Start();
+    Wait(3);
+    for (const int step : {TeachMgr::TEACH_FLY_BONUS, TeachMgr::TEACH_BONUS, TeachMgr::TEACH_BOOST,
+                           TeachMgr::TEACH_SKIN, TeachMgr::TEACH_REFIT})
+        EXPECT_TRUE(TeachMgr::Instance().GetTeachInfo(step)->CanShow()) << "step " << step;
+    EXPECT_FALSE(TeachMgr::Instance().GetTeachInfo(TeachMgr::TEACH_ORDER)->CanShow());
+    EXPECT_TRUE(IsShown("TopPanel/Boost/btnBoost") && IsShown("TopPanel/btnNewCar"));
+    EXPECT_FALSE(IsShown("btnBoost/hand") || IsShown("btnNewCar/hand")) << "they were shown before";
+    for (const char* model : {"1004/level3/step6", "1002/step3"})
+        EXPECT_TRUE(IsShown(model)) << model;
 }
 
 } // namespace
