@@ -108,17 +108,17 @@ TEST_F(FacilitiesTest, ANewTabIsChosenOnceAndAfterThatTheOnlyPageWithSomethingTo
 }
 
 TEST_F(FacilitiesTest, ARefitIsPaidAnnouncedAndThenGrowsInTheWorld) {
-    Seed({{"Grade", 4}});
+    Seed({{"Grade", 6}});
     Start();
     OpenFacilities();
     EXPECT_EQ(Text("refitting/txtDes[1]"), "Balloon Park");
     EXPECT_EQ(Text("refitting/txtValue[1]"), "???");
-    EXPECT_EQ(Text("refitting/btnUpgrade/txtCost[1]"), "Lv 5");
+    EXPECT_EQ(Text("refitting/btnUpgrade/txtCost[1]"), "Lv 7");
     SetGold(RefitOf(BALLOON_PARK).GetCost());
     Tap("refitting/btnUpgrade[1]");
     EXPECT_EQ(RefitOf(BALLOON_PARK).CurLevel(), 0);
 
-    GradeMgr::Instance().SetCurGrade(5);
+    GradeMgr::Instance().SetCurGrade(7);
     EXPECT_EQ(Text("refitting/btnUpgrade/txtCost[1]"), "$800");
     Tap("refitting/btnUpgrade[1]");
     EXPECT_LT(Gold(), 200.0);
@@ -137,7 +137,7 @@ TEST_F(FacilitiesTest, ARefitIsPaidAnnouncedAndThenGrowsInTheWorld) {
     GradeMgr::Instance().SetCurGrade(24);
     BuyRefit(BALLOON_PARK);
     EXPECT_EQ(StoredInt("RefitBalloon Park0"), 2);
-    const EventParams firstPurchase{{"OrnamentKey", "1002"}, {"Levelkey", "5"}, {"CountryID", "1"}};
+    const EventParams firstPurchase{{"OrnamentKey", "1002"}, {"Levelkey", "7"}, {"CountryID", "1"}};
     ASSERT_EQ(Events("ornament").size(), 1u);
     EXPECT_EQ(Events("ornament")[0].params, firstPurchase);
 }
