@@ -10,7 +10,7 @@ INSERT INTO store VALUES
 WITH upgrades(name, level) AS (VALUES
     ('UnlockStationId', 1), ('Road', 3), ('BottomSpeedData', 6), ('BottomPriceData', 17), ('BottomCarData', 20),
     ('WaittingCapacity', 18), ('WaittingQueue', 12), ('WaittingCustomers', 20),
-    ('RefitSpeed Up', 3), ('RefitBalloon Park', 3), ('RefitGrandstand', 4), ('RefitStreet Lights', 3))
+    ('RefitSpeed Up', 3), ('RefitBalloon Park', 3), ('RefitGrandstand', 4), ('RefitStreet Lights', 6))
 INSERT INTO store SELECT name || world.value, level FROM upgrades, generate_series(0, 7) AS world;
 
 INSERT INTO store SELECT 'New_Skin_Level_' || value, 1 + value % 4 FROM generate_series(0, 23);

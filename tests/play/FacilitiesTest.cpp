@@ -1,11 +1,16 @@
 #include "economy/facilities/FacilitiesWindow.h"
 #include "economy/level/GradeMgr.h"
+#include "economy/refits/RefRefit.h"
 #include "economy/refits/RefitMgr.h"
 #include "engine/ui/Text.h"
+#include "framework/pool/ObjectPool.h"
 #include "framework/storage/LocalAssetMgr.h"
 #include "support/WorldTest.h"
 #include "world/paths/PathItemView.h"
 #include "world/paths/PathMgr.h"
+
+#include <fmt/ranges.h>
+#include <gmock/gmock.h>
 
 namespace lapfield {
 namespace {
@@ -108,17 +113,17 @@ TEST_F(FacilitiesTest, ANewTabIsChosenOnceAndAfterThatTheOnlyPageWithSomethingTo
 }
 
 TEST_F(FacilitiesTest, ARefitIsPaidAnnouncedAndThenGrowsInTheWorld) {
-    Seed({{"Grade", 4}});
+    Seed({{"Grade", 6}});
     Start();
     OpenFacilities();
     EXPECT_EQ(Text("refitting/txtDes[1]"), "Balloon Park");
     EXPECT_EQ(Text("refitting/txtValue[1]"), "???");
-    EXPECT_EQ(Text("refitting/btnUpgrade/txtCost[1]"), "Lv 5");
+    EXPECT_EQ(Text("refitting/btnUpgrade/txtCost[1]"), "Lv 7");
     SetGold(RefitOf(BALLOON_PARK).GetCost());
     Tap("refitting/btnUpgrade[1]");
     EXPECT_EQ(RefitOf(BALLOON_PARK).CurLevel(), 0);
 
-    GradeMgr::Instance().SetCurGrade(5);
+    GradeMgr::Instance().SetCurGrade(7);
     EXPECT_EQ(Text("refitting/btnUpgrade/txtCost[1]"), "$800");
     Tap("refitting/btnUpgrade[1]");
     EXPECT_LT(Gold(), 200.0);
@@ -137,7 +142,7 @@ TEST_F(FacilitiesTest, ARefitIsPaidAnnouncedAndThenGrowsInTheWorld) {
     GradeMgr::Instance().SetCurGrade(24);
     BuyRefit(BALLOON_PARK);
     EXPECT_EQ(StoredInt("RefitBalloon Park0"), 2);
-    const EventParams firstPurchase{{"OrnamentKey", "1002"}, {"Levelkey", "5"}, {"CountryID", "1"}};
+    const EventParams firstPurchase{{"OrnamentKey", "1002"}, {"Levelkey", "7"}, {"CountryID", "1"}};
     ASSERT_EQ(Events("ornament").size(), 1u);
     EXPECT_EQ(Events("ornament")[0].params, firstPurchase);
 }
@@ -253,6 +258,50 @@ TEST_F(FacilitiesTest, EveryShippedRefitLevelIsWithinReachBeforeTheNextWorld) {
             EXPECT_NE(LocalAssetMgr::Instance().Load_UISprite("UI", refit->GetIconDes()), nullptr);
         }
     }
+}
+
+TEST_F(FacilitiesTest, EveryRefitLevelShowsAModelOfItsOwnInEveryWorldAndRoadAndTheLevelsEndWithTheModels) {
+    config.assetOverrides.clear();
+    Start();
+    const Object& refitRoot = *ObjectPool::Instance().Get("Road", "RefitRoot", false);
+    for (const RefRefit& row : RefRefit::Rows()) {
+        EXPECT_EQ(row.ViewLevel, 1) << row.Des;
+        for (int worldID = 0; worldID < refitRoot.ChildCount(); ++worldID) {
+            const Object& models = refitRoot.Child(worldID);
+            for (int node = 0; node < models.ChildCount(); ++node) {
+                if (models.Child(node).Name() != std::to_string(row.RefitID))
+                    continue;
+                const Object& refit = models.Child(node);
+                for (int road = 0; road < (row.Mul ? refit.ChildCount() : 1); ++road) {
+                    const Object& steps = row.Mul ? refit.Child(road) : refit;
+                    EXPECT_EQ(steps.ChildCount(), row.MaxLevel)
+                        << row.Des << " in " << models.Name() << " at road " << road + 1;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(FacilitiesTest, ARowThatNamesAStepOrModelThatIsNotThereIsLoggedWithItsLineAndPlayGoesOn) {
+    assets.Write("refdata/facility.tsv", "notes\nFacilityID\tFacilitiesType\tDes\tShowKey\tTeachIndex\n"
+                                         "1\tStation\tStation\tShow_Station\t5\n2\tRefit\tRefits\tShow_Refit\t8\n"
+                                         "3\tManager\tManager\tShow_Manager\t99\n4\tUltra\tUltra\tShow_Ultra\t14\n");
+    assets.Write("refdata/refit.tsv",
+                 "notes\nRefitID\tDes\tRefitType\tAdditionNum\tBasePrice\tCostMul\tMaxLevel\tUnlockLevel\tViewLevel\t"
+                 "AddLevel\tMul\n1001\tSpeed Up\tSpeedUp\t1\t150\t3\t3\t5\t1\t6\ttrue\n"
+                 "1099\tFountain\tGold\t1\t100\t3\t3\t5\t1\t6\tfalse\n");
+    Start();
+    const std::vector<std::string> errors = log.TakeErrors();
+    ASSERT_EQ(errors.size(), 2u) << fmt::format("{}", fmt::join(errors, "\n"));
+    EXPECT_THAT(errors[0],
+                testing::HasSubstr("refdata/facility.tsv line 5: the tab Manager waits for tutorial step 99"));
+    EXPECT_THAT(errors[1], testing::HasSubstr("refdata/refit.tsv line 4: refit 1099 (Fountain) has no models in"));
+
+    OpenFacilities();
+    EXPECT_TRUE(IsOpen("FacilitiesWindow"));
+    log.TakeErrors(); // The icon of the refit without models is missing too.
+    Wait(5);
+    EXPECT_TRUE(log.TakeErrors().empty());
 }
 
 } // namespace

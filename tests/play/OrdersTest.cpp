@@ -280,13 +280,15 @@ TEST_F(OrdersTest, AnOrderThatAsksForNoLapsIsMetAtOnce) {
 
 TEST_F(OrdersTest, TheSuperManagerStartsOneOrderPastTheGate) {
     SeedWorld(0, {.cars = 10});
+    Seed({{"Teach_Order", 0}}); // A car short of the orders, which have not come yet.
     Begin();
     const Heard<SendType::SuperMgrClickOrder> clicks;
     Orders().AutoRunData();
     EXPECT_TRUE(Orders().IsNewOrder());
 
-    Press("btnOrder");
     Buy(*BottomDataMgr::Instance().GetCurDatas().carData);
+    Wait(2.5); // The step's delay, after which its button slides in.
+    Press("btnOrder");
     Orders().AutoRunData();
     const auto running = StoredText("ORDER_JSON_NAME");
     Orders().AutoRunData();

@@ -67,6 +67,23 @@ bool Overlap(const Rect& a, const Rect& b) {
     return all(lessThan(a.min, b.max)) && all(lessThan(b.min, a.max));
 }
 
+TEST_F(ShowroomPlay, TheFirstHandIsWhollyOnScreenBesideTheDiamondButtonOnEveryDevice) {
+    for (const auto& [width, height] : {std::pair(750, 1334), std::pair(1125, 2436), std::pair(1536, 2048)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        config.size = {width, height};
+        StartWithCars(9);
+        Tap(HUD_BUTTON);
+        ASSERT_TRUE(IsShown("btnDiamond") && IsShown("btnRoot/btnNewCar/hand"));
+        Canvas::UpdateLayout();
+        const Rect hand = Canvas::ScreenRect(Shown("btnRoot/btnNewCar/hand"));
+        const Rect screen{Vec2(0.0f), Vec2(width, height)};
+        EXPECT_TRUE(screen.Contains(hand.min) && screen.Contains(hand.max));
+        for (const char* neighbour : {"btnRoot/btnNewCar/txtDes", "btnRoot/btnDiamond"})
+            EXPECT_FALSE(Overlap(hand, Canvas::ScreenRect(Shown(neighbour)))) << "the hand hides " << neighbour;
+        Quit();
+    }
+}
+
 TEST_F(ShowroomPlay, TheFirstCarIsFreeIsFlownInAndDrivesInEveryWorldAfterItsNotice) {
     Seed({{"UnlockStationId1", 1}});
     StartWithCars(5);

@@ -6,6 +6,7 @@
 #include "playtest/Driver.h"
 #include "playtest/ErrorWatch.h"
 #include "playtest/Milestones.h"
+#include "playtest/News.h"
 #include "playtest/TempFolder.h"
 
 #include <CLI/CLI.hpp>
@@ -48,6 +49,7 @@ void Play(const DriverConfig& config, const Options& options) {
 
     AutoPlayer player(driver, options.habits);
     Milestones milestones;
+    News news;
     Pace pace;
     std::set<std::string> photographed;
     const auto photograph = [&](const std::string& name) {
@@ -58,11 +60,14 @@ void Play(const DriverConfig& config, const Options& options) {
         const std::string stamp = Stamp(driver.SecondsPlayed());
         if (const std::string touched = player.TakeTurn(); options.printsTouches && !touched.empty())
             fmt::print("{}    {}\n", stamp, touched);
-        const std::vector<std::string> reached = milestones.Check();
-        pace.Note(driver.SecondsPlayed(), reached);
-        for (const std::string& milestone : reached)
+        for (const std::string& milestone : milestones.Check())
             fmt::print("{}  level {:3}  {}\n", Stamp(driver.SecondsPlayed()), GradeMgr::Instance().CurGrade(),
                        milestone);
+        for (const News::Item& item : news.Check(driver.SecondsPlayed())) {
+            pace.Note(item.seconds);
+            fmt::print("{}  news       {}{}\n", Stamp(item.seconds), item.name,
+                       item.needsHand && !item.hadHand ? "  (no hand)" : "");
+        }
         if (options.shotFolder.empty())
             continue;
         photograph(Sight(driver));
@@ -71,9 +76,10 @@ void Play(const DriverConfig& config, const Options& options) {
     }
     const Pace::Wait wait = pace.LongestWait(driver.SecondsPlayed());
     const Pace::Crowd crowd = pace.BusiestMinute();
-    fmt::print("Longest wait for news (a step, a refit level or a world): {} from {} to {}\n",
+    fmt::print("Longest wait for news (a button, tab or hand, a model, a road or a world): {} from {} to {}\n",
                Stamp(wait.to - wait.from), Stamp(wait.from), Stamp(wait.to));
     fmt::print("Most news in 60 seconds: {} from {}\n", crowd.count, Stamp(crowd.from));
+    fmt::print("Came without a hand: {}\n", news.Unannounced().size());
     driver.Quit();
 }
 
@@ -92,6 +98,8 @@ int main(int argc, char** argv) try {
     commandLine.add_flag("--touches", options.printsTouches, "Print what is touched, too");
     commandLine.add_flag("--shun-station", options.habits.shunsStation,
                          "Open the station's upgrades and refits only where a hand points");
+    commandLine.add_flag("--hints-only", options.habits.followsHints,
+                         "Beside the upgrade bar and the level-up, press only what a hand or a red point shows");
     commandLine.add_option("--shots", options.shotFolder, "Folder for a picture of each minute and each new sight")
         ->check(CLI::ExistingDirectory);
     CLI11_PARSE(commandLine, argc, argv);

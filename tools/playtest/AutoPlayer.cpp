@@ -233,8 +233,23 @@ std::string AutoPlayer::TouchScene() {
     return "";
 }
 
-bool AutoPlayer::Shuns(const Object& object) const {
-    return habits_.shunsStation && object.Name() == "btnWait";
+bool AutoPlayer::Shuns(Object& object) const {
+    if (habits_.shunsStation && object.Name() == "btnWait")
+        return true;
+    if (!habits_.followsHints || object.Name() == "btnBottom" || object.Name() == "btnLevel")
+        return false;
+    const Object* window = WindowOf(&object);
+    if (object.Name() != "itemPage" && !(window && window->Name() == "Win_MainWindow"))
+        return false;
+    const Object* redPoint = object.Find("imgNew");
+    const bool hinted = (redPoint && redPoint->IsShown()) || std::ranges::any_of(hands_, [&](const Object* hand) {
+                            for (const Object* at = hand; at; at = at->Parent()) {
+                                if (at == &object)
+                                    return true;
+                            }
+                            return false;
+                        });
+    return !hinted;
 }
 
 bool AutoPlayer::TakeIfRested(const void* thing, double rest) {

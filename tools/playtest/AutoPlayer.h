@@ -16,6 +16,9 @@ class Object;
 struct AutoPlayerHabits {
     /// Never opens the station's window of upgrades and refits by itself: only a hand on its button leads it there.
     bool shunsStation = false;
+    /// Presses a button of the HUD or a tab only while a hand or a red point is on it, but for the upgrade bar and the
+    /// level-up: a newcomer who taps the big buttons and opens only what the game points out.
+    bool followsHints = false;
 };
 
 /// It never asks a manager or the save, and its touches land on whatever is on top. It watches a video now and then.
@@ -43,7 +46,7 @@ private:
     [[nodiscard]] bool TakeIfRested(const void* thing, double rest);
     void TapAt(Vec2 pixels);
 
-    [[nodiscard]] bool Shuns(const Object& object) const;
+    [[nodiscard]] bool Shuns(Object& object) const;
 
     Driver& driver_;
     Habits habits_;

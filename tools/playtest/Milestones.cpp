@@ -34,12 +34,8 @@ std::vector<std::string> Milestones::Check() {
     return fresh;
 }
 
-bool Milestones::IsNews(const std::string& milestone) {
-    return !milestone.starts_with("car ") && milestone != WorldMgr::Instance().WorldInfoList().front()->StationName();
-}
-
-void Pace::Note(double seconds, const std::vector<std::string>& milestones) {
-    times_.insert(times_.end(), std::ranges::count_if(milestones, &Milestones::IsNews), seconds);
+void Pace::Note(double seconds) {
+    times_.insert(std::ranges::upper_bound(times_, seconds), seconds);
 }
 
 Pace::Wait Pace::LongestWait(double end) const {

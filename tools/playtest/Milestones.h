@@ -14,10 +14,6 @@ public:
 
     [[nodiscard]] bool Has(const std::string& milestone) const { return reached_.contains(milestone); }
 
-    /// Whether a player meets something new there: a tutorial step, a refit level or a world that is bought. Another
-    /// car and the world that is open from the start are not news.
-    [[nodiscard]] static bool IsNews(const std::string& milestone);
-
 private:
     std::set<std::string> reached_;
 };
@@ -25,8 +21,8 @@ private:
 /// How often news comes, from the first moment of play: the longest wait for it and its busiest minute.
 class Pace {
 public:
-    /// Notes the news among the milestones reached at `seconds` of play. Call in the order of play.
-    void Note(double seconds, const std::vector<std::string>& milestones);
+    /// Notes a piece of news at `seconds` of play.
+    void Note(double seconds);
 
     struct Wait {
         double from = 0.0; ///< Seconds of play.

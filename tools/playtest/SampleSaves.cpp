@@ -33,7 +33,7 @@ StoredValues EightFullWorlds() {
 
 StoredValues EverythingBought(int shownWorld) {
     const std::pair<const char*, int> refits[] = {
-        {"Speed Up", 3}, {"Balloon Park", 4}, {"Grandstand", 4}, {"Street Lights", 7}};
+        {"Speed Up", 3}, {"Balloon Park", 3}, {"Grandstand", 4}, {"Street Lights", 6}};
     StoredValues save = EightFullWorlds();
     save["Station_Index"] = shownWorld;
     save["TIP_SABOTEUR"] = 0;

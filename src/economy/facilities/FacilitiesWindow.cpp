@@ -21,6 +21,7 @@ void FacilitiesWindow::Choose(FacilitiesType type) {
     curFacilitiesType_ = type;
     for (FacilitiesItemView& tab : itemViewList_)
         tab.Refresh(tab.CurFacilityInfo().Row().FacilitiesType == type);
+    RefreshRedPoints();
 }
 
 void FacilitiesWindow::InitCtrl() {
@@ -32,6 +33,8 @@ void FacilitiesWindow::InitCtrl() {
 
 void FacilitiesWindow::InitMsg() {
     subscriptions_.Listen<SendType::FacilitiesChoosePage>({this, &FacilitiesWindow::Choose});
+    subscriptions_.Listen<SendType::GoldChange>({this, &FacilitiesWindow::RefreshRedPoints});
+    subscriptions_.Listen<SendType::WaitingInfoChange>({this, &FacilitiesWindow::RefreshRedPoints});
 }
 
 void FacilitiesWindow::OnOpen() {
@@ -89,6 +92,25 @@ void FacilitiesWindow::ShowFrame(bool hasTabs) {
         Owner().Need(part).SetActive(hasTabs);
     for (const char* part : {"Root/singleBG", BTN_SINGLE_CLOSE})
         Owner().Need(part).SetActive(!hasTabs);
+}
+
+void FacilitiesWindow::RefreshRedPoints() {
+    const int worldID = WorldMgr::Instance().WorldID();
+    for (const FacilitiesItemView& tab : itemViewList_) {
+        bool canBuy = false;
+        switch (tab.CurFacilityInfo().Row().FacilitiesType) {
+        case FacilitiesType::Station:
+            canBuy = WaitingMgr::Instance().IsCanUpgrade(worldID);
+            break;
+        case FacilitiesType::Refit:
+            canBuy = RefitMgr::Instance().IsCanUnlock(worldID);
+            break;
+        default:
+            break;
+        }
+        tab.ItemGO().Need("imgNew").SetActive(canBuy &&
+                                              tab.CurFacilityInfo().Row().FacilitiesType != curFacilitiesType_);
+    }
 }
 
 FacilitiesType FacilitiesWindow::SuggestPage() const {

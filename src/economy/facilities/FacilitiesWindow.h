@@ -29,6 +29,9 @@ private:
     void OpenRefresh();
     void ShowFrame(bool hasTabs);
 
+    /// Marks each tab but the chosen one whose page has something that can be bought now.
+    void RefreshRedPoints();
+
     /// The only one of the two lists with something to buy, or else the page shown last.
     [[nodiscard]] FacilitiesType SuggestPage() const;
 

@@ -1,14 +1,19 @@
 #include "economy/facilities/FacilityInfo.h"
 
 #include "economy/facilities/RefFacility.h"
+#include "engine/core/Log.h"
 #include "features/tutorial/TeachMgr.h"
 #include "framework/remote/JsonMgr.h"
 #include "framework/storage/LocalSave.h"
 
 namespace lapfield {
 
-FacilityInfo::FacilityInfo(const RefFacility& row)
-    : refFacility_(row), teachInfo_(TeachMgr::Instance().GetTeachInfo(row.TeachIndex)) {
+FacilityInfo::FacilityInfo(const RefFacility& row) : refFacility_(row), teachInfo_(nullptr) {
+    if (TeachMgr::Instance().HasTeachInfo(row.TeachIndex))
+        teachInfo_ = TeachMgr::Instance().GetTeachInfo(row.TeachIndex);
+    else if (row.FacilitiesType != FacilitiesType::Station)
+        Log::Error("{}: the tab {} waits for tutorial step {}, which the tutorial does not have, and stays hidden",
+                   RefFacility::Where(row), row.Des, row.TeachIndex);
     Refreh();
 }
 
@@ -22,7 +27,7 @@ bool FacilityInfo::IsEnoughLevel() const {
     const FacilitiesType type = refFacility_.FacilitiesType;
     const bool isSwitchedOff = (type == FacilitiesType::Manager && !remote.super_manager_enable) ||
                                (type == FacilitiesType::Ultra && !remote.ultra_enable);
-    return !isSwitchedOff && teachInfo_->IsEnoguhLevel();
+    return !isSwitchedOff && teachInfo_ && teachInfo_->IsEnoguhLevel();
 }
 
 void FacilityInfo::SetIsShow(bool isShow) {

@@ -1,10 +1,13 @@
 #include "economy/refits/RefitViews.h"
 
+#include "economy/refits/RefRefit.h"
 #include "economy/refits/Refit.h"
 #include "engine/core/Log.h"
 #include "framework/core/Send.h"
 #include "framework/pool/ObjectPool.h"
 #include "world/stations/WorldMgr.h"
+
+#include <fmt/ranges.h>
 
 #include <algorithm>
 
@@ -25,9 +28,27 @@ void RefitViews::Init() {
         models->Refresh();
     }
     Refresh();
+    CheckModels(*refitRoot);
     Send::RegisterMsg<SendType::GradeChange>({this, &RefitViews::Refresh});
     Send::RegisterMsg<SendType::WorldChange>({this, &RefitViews::Refresh});
     Send::RegisterMsg<SendType::RefitInfoChange>({this, &RefitViews::OnRefitInfoChange});
+}
+
+void RefitViews::CheckModels(const Object& refitRoot) {
+    for (const RefRefit& row : RefRefit::Rows()) {
+        std::vector<std::string> without;
+        for (int worldID = 0; worldID < refitRoot.ChildCount(); ++worldID) {
+            const Object& models = refitRoot.Child(worldID);
+            bool found = false;
+            for (int node = 0; node < models.ChildCount() && !found; ++node)
+                found = models.Child(node).Name() == std::to_string(row.RefitID);
+            if (!found)
+                without.push_back(models.Name());
+        }
+        if (!without.empty())
+            Log::Error("{}: refit {} ({}) has no models in {}, which show nothing of it", RefRefit::Where(row),
+                       row.RefitID, row.Des, fmt::join(without, ", "));
+    }
 }
 
 Object* RefitViews::GetBallonTrans() const {

@@ -20,6 +20,9 @@ public:
 
 private:
     [[nodiscard]] Refit* OnScreen() const;
+
+    /// Logs each row of the refit table that no world has models for.
+    static void CheckModels(const Object& refitRoot);
     void Refresh();
     void OnRefitInfoChange(int worldID, const std::string& refitID);
 

@@ -15,7 +15,8 @@ namespace lapfield {
 
 BottomDataItemView::BottomDataItemView(Object& item)
     : item_(item), btnData_(item.Need<Button>()),
-      teachUpgrade_(TeachMgr::Instance().GetTeachInfo(TeachMgr::TEACH_UPGRADE)) {
+      teachUpgrade_(TeachMgr::Instance().GetTeachInfo(TeachMgr::TEACH_UPGRADE)),
+      teachBottom_(TeachMgr::Instance().GetTeachInfo(TeachMgr::TEACH_BOTTOM)) {
     btnData_.onClick.Connect(*this, [this] { OnBtnDataClick(); });
 }
 
@@ -59,7 +60,10 @@ void BottomDataItemView::ShowState(bool canUpgrade) {
 
     const bool isTeaching = canUpgrade && dataInfo_->GetDataType() == DataType::Car && teachUpgrade_->IsEqualLevel() &&
                             !teachUpgrade_->HasTeach();
-    item_.Need("hand").SetActive(isTeaching);
+    // The speed and the price point at themselves until they are first bought, while the cars that brought them in.
+    const bool isNew =
+        dataInfo_->GetDataType() != DataType::Car && dataInfo_->DataLevel() == 0 && teachBottom_->IsEqualLevel();
+    item_.Need("hand").SetActive(isTeaching || isNew);
     if (isTeaching && TeachMgr::Instance().TeachIndex() == 1)
         Send::SendMsg<SendType::NexTeach>();
 }

@@ -36,6 +36,7 @@ private:
     Object& item_;
     Button& btnData_;
     TeachInfo* teachUpgrade_;
+    const TeachInfo* teachBottom_; ///< Brings in the speed and the price.
     BottomDataInfo* dataInfo_ = nullptr;
     BigNumber cost_;
 };

@@ -16,11 +16,6 @@ constexpr float MOVE_TIME = 0.25f;
 constexpr float DES_Y_ABOVE_TIME = 13.5f;
 constexpr float DES_Y_ALONE = 5.2f;
 
-void OpenBonusWindow() {
-    SettingsMgr::Instance().PlaySound(SoundType::Click);
-    WindowMgr::Instance().OpenWindow<BonusWindow>();
-}
-
 } // namespace
 
 void BoostPanelProxy::Init() {
@@ -30,6 +25,8 @@ void BoostPanelProxy::Init() {
     txtTimeRT_ = &button.Need("txtTime");
     txtTime_.emplace(txtTimeRT_->Need<Text>());
     txtDesRT_ = &button.Need("txtDes");
+    hand_ = &button.Need("hand");
+    hand_->SetActive(false);
     teachBoost_ = TeachMgr::Instance().GetTeachInfo(TeachMgr::TEACH_BOOST);
     upY_ = Owner().AnchoredPosition().y;
     btnBoost_->SetEnabled(false);
@@ -42,7 +39,11 @@ void BoostPanelProxy::OnOpen() {
     if (!bonuses.Offers().IsDisplay())
         OnMoveBoostRoot(false);
 
-    OnClick("btnBoost", OpenBonusWindow);
+    OnClick("btnBoost", [this] {
+        hand_->SetActive(false);
+        SettingsMgr::Instance().PlaySound(SoundType::Click);
+        WindowMgr::Instance().OpenWindow<BonusWindow>();
+    });
     Listen<SendType::ShowBoost>({this, &BoostPanelProxy::ShowBoost});
     Listen<SendType::MoveBoostRoot>({this, &BoostPanelProxy::OnMoveBoostRoot});
     Listen<SendType::BonusTimeChange>({this, &BoostPanelProxy::OnBonusTimeChange});
@@ -50,6 +51,7 @@ void BoostPanelProxy::OnOpen() {
 }
 
 void BoostPanelProxy::RefreshBoost() {
+    hand_->SetActive(teachBoost_->IsEqualLevel());
     if (teachBoost_->IsEnoguhLevel()) {
         ShowBoost();
     } else if (slide_->IsIn()) {

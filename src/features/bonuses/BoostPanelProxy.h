@@ -29,6 +29,7 @@ private:
     Button* btnBoost_ = nullptr;
     Object* txtTimeRT_ = nullptr;
     Object* txtDesRT_ = nullptr;
+    Object* hand_ = nullptr; ///< Shows while the first world has exactly the boost step's number of cars.
     const TeachInfo* teachBoost_ = nullptr;
     float upY_ = 0.0f; ///< Anchored y with no bonus offer below it, as its template places it.
     Tween upgradeTW_;

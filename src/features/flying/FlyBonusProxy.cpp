@@ -189,6 +189,8 @@ void FlyBonusProxy::OnShowFlyBonus(bool isFree) {
     ToolMgr::SetSprite(Owner().Need<Image>("imgIcon/imgIcon"), SpriteName(skinIndex_));
     Owner().Need("imgIcon/imgAD").SetActive(!isFree);
     Owner().Need<Text>("imgIcon/imgAD/txt").SetText(AdFactorText());
+    // Like the first x2 offer, the first badge, which is free, shows where to tap.
+    Owner().Need("hand").SetActive(isFree && !BonusMgr::HasFree(BonusMgr::FREE_FLY_KEY));
     Reset();
 }
 

@@ -1,6 +1,8 @@
 #include "features/tutorial/TeachInfo.h"
 
+#include "economy/facilities/RefFacility.h"
 #include "economy/upgrades/BottomDataInfo.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "features/tutorial/RefTeach.h"
 #include "features/tutorial/TeachMgr.h"
@@ -15,7 +17,28 @@ namespace lapfield {
 
 TeachInfo::TeachInfo(const RefTeach& row, const BottomDataInfo* carData)
     : carData_(carData), teachIndex_(row.TeachIndex), teachLevel_(std::max(row.Level, 0) - 1), teachTime_(row.Time),
-      curTime_(std::max(0.0f, LocalSave::GetFloat(SaveKey(), 0.0f))), doneKey_(row.Des) {}
+      curTime_(std::max(0.0f, LocalSave::GetFloat(SaveKey(), 0.0f))), doneKey_(row.Des) {
+    if (carData_ && !IsEnoguhLevel() && WasOpenedBefore())
+        KeepOpen();
+}
+
+bool TeachInfo::WasOpenedBefore() const {
+    if (HasTeach())
+        return true;
+    // The tabs of the station's window that a step brings in, and that were shown, stay shown.
+    return std::ranges::any_of(RefFacility::Rows(), [this](const RefFacility& tab) {
+        return tab.TeachIndex == teachIndex_ && tab.FacilitiesType != FacilitiesType::Station &&
+               LocalSave::GetInt(tab.ShowKey, 1) == 0;
+    });
+}
+
+void TeachInfo::KeepOpen() {
+    // Nothing closes an open step again. With no cars to wait for, its hand, which shows at its number of cars, does
+    // not come back either.
+    Log::Info("Tutorial step {} was open before it asked for {} cars, and stays open", teachIndex_, teachLevel_ + 1);
+    teachLevel_ = -1;
+    curTime_ = std::max(curTime_, teachTime_);
+}
 
 bool TeachInfo::IsEnoguhLevel() const {
     return carData_ && carData_->DataLevel() >= teachLevel_;

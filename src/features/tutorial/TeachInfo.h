@@ -41,6 +41,10 @@ public:
 private:
     [[nodiscard]] std::string SaveKey() const;
 
+    /// A save from an earlier tutorial may have this step open, or done, with fewer cars than the step now asks for.
+    [[nodiscard]] bool WasOpenedBefore() const;
+    void KeepOpen();
+
     const BottomDataInfo* carData_ = nullptr;
     int teachIndex_ = 0;
     int teachLevel_ = 0;

@@ -40,6 +40,10 @@ TeachInfo* TeachMgr::GetTeachInfo(int index) {
     return &missingStep_;
 }
 
+bool TeachMgr::HasTeachInfo(int index) const {
+    return std::ranges::find(itemInfoList_, index, &TeachInfo::Teach_Index) != itemInfoList_.end();
+}
+
 int TeachMgr::GetMaxTeachLevel() const {
     int most = 1;
     for (const auto& step : itemInfoList_)

@@ -32,6 +32,9 @@ public:
     /// Never null: a step without a row is logged, and a stand-in that never opens takes its place.
     [[nodiscard]] TeachInfo* GetTeachInfo(int index);
 
+    /// The tutorial has a row for the step.
+    [[nodiscard]] bool HasTeachInfo(int index) const;
+
     /// Starts at 1 and rises with every NexTeach, whoever sends it.
     [[nodiscard]] int TeachIndex() const { return teachIndex_; }
 

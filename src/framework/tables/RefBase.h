@@ -31,7 +31,7 @@ public:
         int line = D2TableMgr::CONTENT_LINE;
         for (const TableRow& cells : D2TableMgr::LoadTable(name)) {
             if (const std::optional<Key> key = KeyOf(cells))
-                ReadColumns(RowFor(*key), RefLine(TypeName<Row>(), cells, line));
+                ReadColumns(RowFor(*key, line), RefLine(TypeName<Row>(), cells, line));
             else
                 Log::Error("No column {}: {}表第{}行解析错误 字段填写错误或是枚举不存在或是存在空行", KeyName(), name,
                            line);
@@ -41,6 +41,14 @@ public:
     }
 
     [[nodiscard]] static std::string_view LogName() { return TypeName<Row>(); }
+
+    /// The file and line that a row of this table came from, for an error about what the row names.
+    [[nodiscard]] static std::string Where(const Row& row) {
+        const Table& table = Table::Instance();
+        const auto index = static_cast<std::size_t>(&row - table.rows.data());
+        return fmt::format("refdata/{}.tsv line {}", D2TableMgr::TableNameOf(TypeName<Row>()),
+                           index < table.lines.size() ? table.lines[index] : 0);
+    }
 
 protected:
     template <class KeyLike>
@@ -53,6 +61,7 @@ protected:
 private:
     struct Table : Singleton<Table> {
         std::vector<Row> rows;
+        std::vector<int> lines; ///< Of each row, in the file.
         std::map<Key, std::size_t, std::less<>> places;
     };
 
@@ -71,9 +80,13 @@ private:
             return cell == cells.end() ? std::nullopt : std::optional(cell->second);
     }
 
-    static Row& RowFor(const Key& key) {
+    static Row& RowFor(const Key& key, int line) {
         Table& table = Table::Instance();
         const auto [place, isNew] = table.places.try_emplace(key, table.rows.size());
+        if (isNew)
+            table.lines.push_back(line);
+        else
+            table.lines[place->second] = line;
         return isNew ? table.rows.emplace_back() : table.rows[place->second];
     }
 };
