@@ -63,7 +63,8 @@ void BottomDataItemView::ShowState(bool canUpgrade) {
     // The speed and the price point at themselves until they are first bought, while the cars that brought them in.
     const bool isNew =
         dataInfo_->GetDataType() != DataType::Car && dataInfo_->DataLevel() == 0 && teachBottom_->IsEqualLevel();
-    item_.Need("hand").SetActive(isTeaching || isNew);
+    item_.Need("hand").SetActive(isTeaching);
+    item_.Need("handNew").SetActive(isNew);
     if (isTeaching && TeachMgr::Instance().TeachIndex() == 1)
         Send::SendMsg<SendType::NexTeach>();
 }
