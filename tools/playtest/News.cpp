@@ -17,6 +17,7 @@
 #include "world/stations/WorldMgr.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 
@@ -46,7 +47,7 @@ bool IsHand(const Object& object) {
 
 /// The path below `root`, with the place among same-named siblings where there are several.
 std::string KeyOf(const Object& object, const Object& root) {
-    std::string key;
+    std::vector<std::string> names;
     for (const Object* at = &object; at && at != &root; at = at->Parent()) {
         std::string name = at->Name();
         if (const Object* parent = at->Parent()) {
@@ -62,9 +63,10 @@ std::string KeyOf(const Object& object, const Object& root) {
             if (same > 1)
                 name += fmt::format("[{}]", index);
         }
-        key = key.empty() ? name : name + "/" + key;
+        names.push_back(std::move(name));
     }
-    return key;
+    std::ranges::reverse(names);
+    return fmt::format("{}", fmt::join(names, "/"));
 }
 
 /// What a hand points at: its button, or the half of the screen that the tap hand names.
