@@ -31,7 +31,7 @@ constexpr double HAND_TIME = 3.0;
 /// and the badge of an order that the player chose.
 constexpr std::string_view NOT_NEWS[] = {"btnSetting", "btnLevel", "txtGold", "btnRepair", "Order"};
 
-constexpr std::string_view FACILITIES_BUTTON = "BottomPanel/btnWait";
+constexpr std::string_view FACILITIES_BUTTON = "Root/BottomPanel/btnWait";
 constexpr std::string_view TAP_HAND = "tap hand";
 
 bool IsOnScreen(const Object& object) {
@@ -110,7 +110,7 @@ bool FindThief(const Object& object) {
 std::vector<News::Item> News::Check(double seconds) {
     std::set<std::string> buttons;
     std::set<std::string> hands;
-    if (Object* root = ObjectQuery::FindShown("Win_MainWindow/Root"))
+    if (Object* root = ObjectQuery::FindShown("Win_MainWindow"))
         LookAtHud(*root, *root, buttons, hands);
     std::vector<std::string> fresh;
     LookAtModels(fresh);
