@@ -96,8 +96,6 @@ int main(int argc, char** argv) try {
     commandLine.add_option("--until", options.until, "The milestone to stop at")->capture_default_str();
     commandLine.add_option("--minutes", options.maxMinutes, "Play time to stop at")->capture_default_str();
     commandLine.add_flag("--touches", options.printsTouches, "Print what is touched, too");
-    commandLine.add_flag("--shun-station", options.habits.shunsStation,
-                         "Open the station's upgrades and refits only where a hand points");
     commandLine.add_flag("--hints-only", options.habits.followsHints,
                          "Beside the upgrade bar and the level-up, press only what a hand or a red point shows");
     commandLine.add_option("--shots", options.shotFolder, "Folder for a picture of each minute and each new sight")

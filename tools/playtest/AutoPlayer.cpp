@@ -234,8 +234,6 @@ std::string AutoPlayer::TouchScene() {
 }
 
 bool AutoPlayer::Shuns(Object& object) const {
-    if (habits_.shunsStation && object.Name() == "btnWait")
-        return true;
     if (!habits_.followsHints || object.Name() == "btnBottom" || object.Name() == "btnLevel")
         return false;
     const Object* window = WindowOf(&object);

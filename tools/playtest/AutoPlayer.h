@@ -14,8 +14,6 @@ class Driver;
 class Object;
 
 struct AutoPlayerHabits {
-    /// Never opens the station's window of upgrades and refits by itself: only a hand on its button leads it there.
-    bool shunsStation = false;
     /// Presses a button of the HUD or a tab only while a hand or a red point is on it, but for the upgrade bar and the
     /// level-up: a newcomer who taps the big buttons and opens only what the game points out.
     bool followsHints = false;

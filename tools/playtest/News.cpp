@@ -83,16 +83,6 @@ std::string OwnerOf(const Object& hand, const Object& root) {
     return KeyOf(hand, root);
 }
 
-Object* FindNamed(Object& object, std::string_view name) {
-    if (object.Name() == name)
-        return &object;
-    for (int i = 0; i < object.ChildCount(); ++i) {
-        if (Object* found = FindNamed(object.Child(i), name))
-            return found;
-    }
-    return nullptr;
-}
-
 bool FindThief(const Object& object) {
     if (!object.IsShown())
         return false;
@@ -178,7 +168,7 @@ void News::LookAtHud(Object& object, const Object& root, std::set<std::string>& 
 
 void News::LookAtModels(std::vector<std::string>& fresh) {
     if (!refitRoot_)
-        refitRoot_ = FindNamed(Engine::Get().GetScene().Root(), "RefitRoot(Clone)");
+        refitRoot_ = ObjectQuery::FindShown("RefitRoot(Clone)");
     const int world = WorldMgr::Instance().WorldID();
     if (!refitRoot_ || world >= refitRoot_->ChildCount())
         return;
