@@ -3,6 +3,7 @@
 #include "playtest/AutoPlayer.h"
 #include "playtest/Milestones.h"
 #include "playtest/News.h"
+#include "support/Heard.h"
 #include "support/PlayTest.h"
 
 #include <fmt/format.h>
@@ -114,10 +115,14 @@ TEST_F(Playthrough, ASaveFromAnEarlierTutorialKeepsWhatItHadOpenedAndBought) {
           {"Teach_Facilities", 1},
           {"Show_Refit", 0},
           {"Teach_Cut_Down_7", 5.0f},
+          {"Teach_Cut_Down_3", 0.2f},
           {"RefitStreet Lights0", 7},
           {"RefitBalloon Park0", 4}});
     Start();
+    const Heard<SendType::CanShowTeach, TeachInfo*> reveals;
     Wait(3);
+    for (const auto& [step] : reveals.posts)
+        EXPECT_FALSE(step->HasTeach()) << "step " << step->Teach_Index() << " was done and opens again";
     for (const int step : {TeachMgr::TEACH_FLY_BONUS, TeachMgr::TEACH_BONUS, TeachMgr::TEACH_BOOST,
                            TeachMgr::TEACH_SKIN, TeachMgr::TEACH_REFIT})
         EXPECT_TRUE(TeachMgr::Instance().GetTeachInfo(step)->CanShow()) << "step " << step;

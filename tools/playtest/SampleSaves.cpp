@@ -28,6 +28,9 @@ StoredValues EightFullWorlds() {
     for (const std::string step : {"Car", "Upgrade", "Bottom", "FlyBonus", "Facilities", "Skin", "Bonus", "Refit",
                                    "World", "Boost", "Spin", "Order", "Manager", "Ultra"})
         save.emplace("Teach_" + step, 1);
+    // Every step's delay has run, as in a game that played through the tutorial, so none opens again and lights hands.
+    for (int step = 1; step <= 14; ++step)
+        save.emplace(fmt::format("Teach_Cut_Down_{}", step), 3600.0);
     return save;
 }
 

@@ -18,6 +18,9 @@ namespace lapfield {
 TeachInfo::TeachInfo(const RefTeach& row, const BottomDataInfo* carData)
     : carData_(carData), teachIndex_(row.TeachIndex), teachLevel_(std::max(row.Level, 0) - 1), teachTime_(row.Time),
       curTime_(std::max(0.0f, LocalSave::GetFloat(SaveKey(), 0.0f))), doneKey_(row.Des) {
+    // A step is done only once it has shown, so its delay has run, whatever an earlier tutorial made it.
+    if (HasTeach())
+        curTime_ = std::max(curTime_, teachTime_);
     if (carData_ && !IsEnoguhLevel() && WasOpenedBefore())
         KeepOpen();
 }
