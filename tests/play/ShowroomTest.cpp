@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerHandler.h"
+#include "engine/ui/Text.h"
 #include "features/skins/SkinMgr.h"
 #include "features/skins/SkinViews.h"
 #include "features/skins/SkinWindow.h"
@@ -261,78 +262,114 @@ TEST_F(ShowroomPlay, AGiftOfSeveralLevelsArrivesWhileItIsHiddenAndPaysOnEveryLap
     EXPECT_THAT(pays, ElementsAre("117", "90", "90", "90", "90"));
 }
 
-TEST_F(ShowroomPlay, DraggingBringsEveryBayClearOfTheButtonsOnEveryDevice) {
-    SeedSkins(SkinMgr::SKIN_COUNT);
-    for (const auto& [width, height] : {std::pair(750, 1334), std::pair(1125, 2436), std::pair(1536, 2048)}) {
-        config.size = {width, height};
+/// The showroom as seen through its camera at one screen size, with every bay filled.
+class FullShowroom : public ShowroomPlay, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    static constexpr float TURNTABLE_RADIUS = 4.9f; // And 0.8 high, in the bays' units.
+    static constexpr float LEAST_LETTERS = 22.0f;   // Canvas units.
+
+    void SetUp() override {
+        ShowroomPlay::SetUp();
+        SeedSkins(SkinMgr::SKIN_COUNT);
+        config.size = {GetParam().first, GetParam().second};
         StartWithCars(5);
         Tap(HUD_BUTTON);
-        const auto& camera = Shown("SkinCamera").Need<Camera>();
-        for (const Object* car : Shown("CarRoot").Children()) {
-            const auto onScreen = [&] {
-                const Vec2 point = Vec2(camera.WorldToScreen(car->Position())) / Canvas::ScreenSize();
-                return Vec2(point.x, 1.0f - point.y);
-            };
-            const Vec2 middle(0.5f);
-            for (int i = 0; i < 4; ++i) {
-                Drag(middle, middle + glm::clamp(middle - onScreen(), -0.4f, 0.4f));
-                Wait(0.3);
-            }
-            EXPECT_TRUE((Rect{{0.15f, 0.15f}, {0.85f, 0.72f}}.Contains(onScreen())))
-                << car->Name() << " at " << onScreen().x << ", " << onScreen().y << " of width " << width;
-        }
-        Quit();
+        Wait(1);
+        camera_ = &Shown("SkinCamera").Need<Camera>();
     }
-}
 
-class FullShowroom : public ShowroomPlay, public testing::WithParamInterface<std::pair<int, int>> {};
-
-TEST_P(FullShowroom, AtRestShowsEveryBayAboveTheTrayAndEveryLabelOnItsOwnBay) {
-    constexpr float TURNTABLE_RADIUS = 4.9f; // And 0.8 high, in the bays' units.
-    const auto [width, height] = GetParam();
-    SeedSkins(SkinMgr::SKIN_COUNT);
-    config.size = {width, height};
-    StartWithCars(5);
-    Tap(HUD_BUTTON);
-    Wait(1);
-    const auto& camera = Shown("SkinCamera").Need<Camera>();
-    const Object& bays = Shown("CarRoot");
-    std::vector<std::vector<Vec2>> turntables; // Points of each one's side and top, as seen.
-    std::vector<Rect> labels;
-    for (int bay = 0; bay < SkinMgr::SKIN_COUNT; ++bay) {
-        std::vector<Vec2>& seen = turntables.emplace_back();
+    /// Points of a turntable's side and top, as seen.
+    std::vector<Vec2> Turntable(int bay) {
+        const Object& bays = Shown("CarRoot");
+        std::vector<Vec2> seen;
         for (int step = 0; step < 32; ++step) {
             const float angle = glm::radians(360.0f / 32.0f * static_cast<float>(step));
             for (const float reach : {0.5f, 1.0f}) {
                 const Vec3 offset(std::cos(angle), 0.0f, std::sin(angle));
                 for (const float top : {0.0f, 0.8f}) {
                     const Vec3 point = bays.Child(bay).LocalPosition() + offset * TURNTABLE_RADIUS * reach + UP * top;
-                    seen.emplace_back(camera.WorldToScreen(bays.ToWorld(point)));
+                    seen.emplace_back(camera_->WorldToScreen(bays.ToWorld(point)));
                 }
             }
         }
+        return seen;
+    }
+
+    Rect Label(int bay) {
         const Object& label = Shown(fmt::format("Level{:02}/txtRoot", bay));
         const Rect box = label.LocalRect();
-        labels.push_back(SeenRect(camera, label,
-                                  {Vec3(box.min, 0.0f), Vec3(box.max, 0.0f), Vec3(box.min.x, box.max.y, 0.0f),
-                                   Vec3(box.max.x, box.min.y, 0.0f)}));
+        return SeenRect(*camera_, label,
+                        {Vec3(box.min, 0.0f), Vec3(box.max, 0.0f), Vec3(box.min.x, box.max.y, 0.0f),
+                         Vec3(box.max.x, box.min.y, 0.0f)});
     }
-    Canvas::UpdateLayout();
-    const Rect clear{{0.0f, Canvas::ScreenRect(Shown("Win_SkinWindow/Root/tray")).max.y},
-                     {static_cast<float>(width), static_cast<float>(height)}};
+
+    /// The height of the label's letters on the screen, in canvas units.
+    float LetterHeight(int bay) {
+        Object& text = Shown(fmt::format("Level{:02}/txtRoot/level", bay));
+        const float half = text.Need<lapfield::Text>().style.fontSize / 2.0f;
+        const Rect seen = SeenRect(*camera_, text, {Vec3(0.0f, -half, 0.0f), Vec3(0.0f, half, 0.0f)});
+        return seen.Size().y * Canvas::WIDTH / Canvas::ScreenSize().x;
+    }
+
+    /// Where a bay may be seen whole: above the tray and the first hand, and on the screen.
+    bool IsClear(const std::vector<Vec2>& points) {
+        Canvas::UpdateLayout();
+        const Rect clear{{0.0f, Canvas::ScreenRect(Shown("Win_SkinWindow/Root/tray")).max.y}, Canvas::ScreenSize()};
+        const Rect hand = Canvas::ScreenRect(Shown("btnRoot/btnNewCar/hand"));
+        return std::ranges::all_of(points, [&](Vec2 point) { return clear.Contains(point) && !hand.Contains(point); });
+    }
+
+    const Camera* camera_ = nullptr;
+};
+
+TEST_P(FullShowroom, EveryLabelIsReadableAndHangsOnItsOwnBay) {
     for (int bay = 0; bay < SkinMgr::SKIN_COUNT; ++bay) {
         SCOPED_TRACE(fmt::format("bay {}", bay));
-        EXPECT_TRUE(std::ranges::all_of(turntables[bay], [&](Vec2 point) { return clear.Contains(point); }));
-        EXPECT_TRUE(clear.Contains(labels[bay].min) && clear.Contains(labels[bay].max)) << "under the tray";
+        EXPECT_GE(LetterHeight(bay), LEAST_LETTERS);
+        const Rect label = Label(bay);
         for (int other = 0; other < SkinMgr::SKIN_COUNT; ++other) {
             if (other == bay)
                 continue;
-            EXPECT_FALSE(
-                std::ranges::any_of(turntables[other], [&](Vec2 point) { return labels[bay].Contains(point); }))
+            EXPECT_FALSE(std::ranges::any_of(Turntable(other), [&](Vec2 point) { return label.Contains(point); }))
                 << "over bay " << other;
-            EXPECT_FALSE(Overlap(labels[bay], labels[other])) << "over the label of bay " << other;
+            EXPECT_FALSE(Overlap(label, Label(other))) << "over the label of bay " << other;
         }
     }
+}
+
+TEST_P(FullShowroom, DraggingBringsEveryBayAndThePavilionsTrophyClearOfTheTrayAndTheHand) {
+    const auto drag = [&](const Object& space, Vec3 point) {
+        const auto seen = [&] {
+            const Vec2 at = Vec2(camera_->WorldToScreen(space.ToWorld(point))) / Canvas::ScreenSize();
+            return Vec2(at.x, 1.0f - at.y);
+        };
+        const Vec2 middle(0.5f, 0.45f);
+        for (int i = 0; i < 4; ++i) {
+            Drag(middle, middle + glm::clamp(middle - seen(), -0.4f, 0.4f));
+            Wait(0.3);
+        }
+        return seen();
+    };
+    const Object& bays = Shown("CarRoot");
+    for (int bay = 0; bay < SkinMgr::SKIN_COUNT; ++bay) {
+        SCOPED_TRACE(fmt::format("bay {}", bay));
+        const Vec2 at = drag(bays, bays.Child(bay).LocalPosition());
+        EXPECT_TRUE(IsClear(Turntable(bay))) << "at " << at.x << ", " << at.y;
+        const Rect label = Label(bay);
+        EXPECT_TRUE(IsClear({label.min, label.max})) << "its label at " << at.x << ", " << at.y;
+        for (int other = 0; other < SkinMgr::SKIN_COUNT; ++other) {
+            const Rect seen = Label(other);
+            if (IsClear({seen.min, seen.max})) {
+                EXPECT_GE(LetterHeight(other), LEAST_LETTERS) << "bay " << other << " seen beside it";
+            }
+        }
+    }
+    constexpr Vec3 TROPHY_FOOT{0.0f, 7.5f, 46.5f}; // On the pavilion's roof, in the showroom model's units,
+    constexpr Vec3 TROPHY_TOP{0.0f, 12.0f, 46.5f}; // and its brim.
+    const Object& model = Shown("Grounds/model");
+    drag(model, TROPHY_TOP);
+    const auto seen = [&](Vec3 point) { return Vec2(camera_->WorldToScreen(model.ToWorld(point))); };
+    EXPECT_TRUE(IsClear({seen(TROPHY_FOOT), seen(TROPHY_TOP)})) << seen(TROPHY_TOP).y;
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FullShowroom,
@@ -340,7 +377,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, FullShowroom,
 
 TEST_F(ShowroomPlay, AShowroomWithoutBaysCanStillBeLeft) {
     assets.Write("Templates/Skin/SkinRoot.yaml", "SkinViews: {}\nchildren:\n  CarRoot: {}\n  LevelRoot: {}\n"
-                                                 "  SkinCamera: {}\n  spawnAnim: {}\n"
+                                                 "  CameraRig: {children: {SkinCamera: {}}}\n  spawnAnim: {}\n"
                                                  "  Helicopter: {children: {spawnPos: {}}}\n");
     StartWithCars(5);
     Tap(HUD_BUTTON);

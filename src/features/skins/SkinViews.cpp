@@ -26,12 +26,12 @@ constexpr Vec3 ORIGIN_CAMERA_EULER{35.116f, 136.9f, 0.0f};
 /// A step along x also takes the camera forward. Sinking by this share of it keeps the picture level.
 constexpr float SINK_PER_X = 0.5f;
 
-/// What the camera takes in at rest, as tangents of the angles from its axis: across, the outer bays of the nearest
-/// row; up, the trophy on the showroom's roof; and down, the labels of the front row, each with a little room. A
-/// screen that is taller than that sees further up and down.
-constexpr float VIEW_ACROSS = 0.088f;
-constexpr float VIEW_UP = 0.1f;
-constexpr float VIEW_DOWN = 0.12f;
+/// Half the field across, as the tangent of its angle from the camera's axis: close enough that every tag's letters
+/// stand at least 22 canvas units high from the furthest camera position. The drag brings the rest into view.
+constexpr float VIEW_ACROSS = 0.054f;
+/// Where what the camera looks at stands, as a share of the height above the tray from its bottom. With the camera's
+/// range in the template, the drag then reaches the front row and the pavilion's trophy alike.
+constexpr float LOOK_HEIGHT = 0.35f;
 
 constexpr float HELICOPTER_HEIGH = 0.45f;
 constexpr float HIDE_POS_Z = -17.0f;
@@ -56,7 +56,7 @@ void PlaceOn(Object& object, Object& parent) {
 void SkinViews::Init() {
     Object& showroom = Owner();
     carRootTR_ = &showroom.Need("CarRoot");
-    skinCameraTR_ = &showroom.Need("SkinCamera");
+    skinCameraTR_ = &showroom.Need("CameraRig/SkinCamera");
     helicopterTR_ = &showroom.Need("Helicopter");
     spawnPos_ = &showroom.Need("Helicopter/spawnPos");
     spawnAnim_ = &showroom.Need("spawnAnim");
@@ -91,11 +91,8 @@ void SkinViews::FitView() {
         return;
     // In halves of the screen's height from its centre, as the lens shift is: the lowest that is not under the tray.
     const float clear = SkinWindow::Instance().CoveredBelow() * 2.0f - 1.0f;
-    const float half = std::max(VIEW_ACROSS * screen.y / screen.x, (VIEW_UP + VIEW_DOWN) / (1.0f - clear));
-    // Raised only as far as it takes to lift the front row clear of the tray.
-    const float leastShift = clear + VIEW_DOWN / half;
-    camera->fieldOfView = 2.0f * glm::degrees(std::atan(half));
-    camera->lensShift = {0.0f, std::clamp(0.0f, leastShift, std::max(leastShift, 1.0f - VIEW_UP / half))};
+    camera->fieldOfView = 2.0f * glm::degrees(std::atan(VIEW_ACROSS * screen.y / screen.x));
+    camera->lensShift = {0.0f, clear + (1.0f - clear) * LOOK_HEIGHT};
 }
 
 const Mesh* SkinViews::CarBody(int skinIndex) {
