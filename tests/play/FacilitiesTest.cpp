@@ -2,6 +2,7 @@
 #include "economy/level/GradeMgr.h"
 #include "economy/refits/RefRefit.h"
 #include "economy/refits/RefitMgr.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "framework/pool/ObjectPool.h"
 #include "framework/storage/LocalAssetMgr.h"
@@ -110,6 +111,27 @@ TEST_F(FacilitiesTest, ANewTabIsChosenOnceAndAfterThatTheOnlyPageWithSomethingTo
     EXPECT_EQ(pageAfterReopening(10, 30'000.0), FacilitiesType::Refit);
     EXPECT_EQ(pageAfterReopening(10, 90'000.0), FacilitiesType::Refit);
     EXPECT_EQ(pageAfterReopening(2, 90'000.0), FacilitiesType::Station);
+}
+
+TEST_F(FacilitiesTest, TheRedPointOfTheLastTabStandsClearOfTheCrossOnEveryScreen) {
+    SeedWorld(0, {.cars = 7, .waiting = 5});
+    Seed({{"Grade", 10}});
+    for (const auto& [width, height] : {std::pair(750, 1334), std::pair(1125, 2436), std::pair(1536, 2048)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        config.size = {width, height};
+        Start();
+        SetGold(30'000.0);
+        OpenFacilities();
+        TapAndWait("itemPage[0]");
+        SetGold(30'001.0);
+        ASSERT_THAT(AllShown("pageRoot/itemPage/imgNew"), testing::SizeIs(1)); // The refits', the last of two tabs.
+        Canvas::UpdateLayout();
+        const float unit = static_cast<float>(width) / Canvas::WIDTH;
+        const Rect point = Canvas::ScreenRect(Shown("pageRoot/itemPage/imgNew"));
+        const Rect cross = Canvas::ScreenRect(Shown("closeRoot/btnClose"));
+        EXPECT_GE(cross.min.x - point.max.x, 8.0f * unit);
+        Quit();
+    }
 }
 
 TEST_F(FacilitiesTest, ARefitIsPaidAnnouncedAndThenGrowsInTheWorld) {
