@@ -50,6 +50,7 @@
 #include "framework/pool/CreateEffect.h"
 #include "framework/pool/ParMoveProxy.h"
 #include "framework/ui/ButtonScale.h"
+#include "framework/ui/ScrollCue.h"
 #include "framework/windows/HideWhenCovered.h"
 #include "framework/windows/OpenWinAnim.h"
 #include "framework/windows/UIRootTwoD.h"
@@ -90,6 +91,7 @@ void RegisterFrameworkComponents(ComponentRegistry& registry) {
     registry.Add<LangProxy>();
     registry.Add<OpenWinAnim>();
     registry.Add<ParMoveProxy>();
+    registry.Add<ScrollCue>();
     registry.Add<UIRootTwoD>();
     registry.Add<WindowInfo>();
 }

@@ -98,33 +98,54 @@ TEST_F(DialogsTest, EachStorePackHasAPictureOfItsOwn) {
 
 class ListDialogs : public DialogsTest, public testing::WithParamInterface<std::pair<int, int>> {};
 
-/// On a long phone a list shows every row that fits, and none of the next; on every screen its card stays on it.
-TEST_P(ListDialogs, TakeTheRoomOfALongPhoneInWholeRowsAndStayOnTheScreen) {
+/// A list shows whole rows, and all of them when a long phone has the room; when some are out of sight a cue below it
+/// says so until the last is reached, which ends the list with the room above the first. Its card stays on the screen.
+TEST_P(ListDialogs, ShowWholeRowsSayWhenMoreFollowAndEndOnTheLast) {
     const auto [width, height] = GetParam();
     config.size = {width, height};
     Start();
     const Rect screen{Vec2(0.0f), Vec2(static_cast<float>(width), static_cast<float>(height))};
+    const float unit = static_cast<float>(width) / Canvas::WIDTH;
     const bool isLong = height > width * 2;
     for (const auto& [window, row, rows] :
-         {std::tuple("StationWindow", "btnStation", 7), std::tuple("PurchWindow", "item", 5)}) {
+         {std::tuple("StationWindow", "btnStation", 8), std::tuple("PurchWindow", "item", 5)}) {
         SCOPED_TRACE(window);
         Open(window);
         Wait(1);
         const std::string root = fmt::format("Win_{}/Root/", window);
         EXPECT_TRUE(screen.Contains(RectOf(root + "BG").min) && screen.Contains(RectOf(root + "BG").max));
+        EXPECT_TRUE(screen.Contains(RectOf(root + "btnClose").min) && screen.Contains(RectOf(root + "btnClose").max));
         const Rect view = RectOf(root + "SR");
-        int whole = 0;
-        int cut = 0;
-        for (const Object* shown : AllShown(root + "SR/content/" + row)) {
-            const Rect seen = Canvas::ScreenRect(*shown);
-            if (seen.max.y < view.min.y + 1.0f || seen.min.y > view.max.y - 1.0f)
-                continue; // Out of sight, give or take a pixel.
-            (view.Contains(seen.min) && view.Contains(seen.max) ? whole : cut) += 1;
+        const std::string rowPath = root + "SR/content/" + row;
+        const auto count = [&] {
+            int whole = 0;
+            int cut = 0;
+            for (const Object* shown : AllShown(rowPath)) {
+                const Rect seen = Canvas::ScreenRect(*shown);
+                if (seen.max.y < view.min.y + 1.0f || seen.min.y > view.max.y - 1.0f)
+                    continue; // Out of sight, give or take a pixel.
+                (view.Contains(seen.min) && view.Contains(seen.max) ? whole : cut) += 1;
+            }
+            return std::pair(whole, cut);
+        };
+        const auto [whole, cut] = count();
+        EXPECT_EQ(cut, 0) << "a row is sliced by the card's edge";
+        EXPECT_GE(whole, isLong ? rows : 4);
+        EXPECT_EQ(IsShown(root + "more/arrow"), whole < rows);
+
+        const Vec2 low(0.5f, 1.0f - (view.min.y + view.Size().y * 0.2f) / static_cast<float>(height));
+        const Vec2 high(0.5f, 1.0f - (view.min.y + view.Size().y * 0.8f) / static_cast<float>(height));
+        for (int i = 0; i < 3; ++i) {
+            Drag(low, high);
+            Wait(1);
         }
-        if (isLong) {
-            EXPECT_EQ(whole, rows);
-            EXPECT_EQ(cut, 0);
-        }
+        const Rect last = Canvas::ScreenRect(*AllShown(rowPath).back());
+        const Rect first = Canvas::ScreenRect(*AllShown(rowPath).front());
+        EXPECT_TRUE(view.Contains(last.min) && view.Contains(last.max)) << "the last row is out of sight";
+        EXPECT_LE(last.min.y - view.min.y, std::max(view.max.y - first.max.y, 20.0f * unit) + unit)
+            << "the list scrolls past its end";
+        EXPECT_EQ(count().second, 0) << "a row is sliced at the end";
+        EXPECT_FALSE(IsShown(root + "more/arrow"));
         WindowMgr::Instance().CloseWindow(window);
         Wait(1);
     }

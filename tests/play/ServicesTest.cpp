@@ -1,3 +1,4 @@
+#include "engine/ui/Canvas.h"
 #include "framework/core/Send.h"
 #include "framework/remote/JsonMgr.h"
 #include "framework/time/TimeMgr.h"
@@ -132,14 +133,18 @@ TEST_F(ServicesTest, TheRatePromptComesAtMostEveryTwoHoursAndLeadsToTheStore) {
     EXPECT_EQ(StoredInt("HasRating"), 1);
 }
 
-TEST_F(ServicesTest, TheStoreListsItsProductsOnceAndScrollsToTheLast) {
+TEST_F(ServicesTest, TheStoreListsItsProductsOnceAndShowsTheLastWithoutAScroll) {
     Start();
     Open("PurchWindow");
     Send::SendMsg<SendType::PurchaseSuccess>();
     EXPECT_EQ(AllShown("Win_PurchWindow/Root/SR/content/item").size(), 5u);
     EXPECT_TRUE(Text("Win_PurchWindow/Root/SR/content/item/txtDes[4]").starts_with("3000 Diamonds\n"));
     Drag({0.4f, 0.6f}, {0.4f, 0.3f});
-    EXPECT_GT(Shown("Win_PurchWindow/Root/SR/content").AnchoredPosition().y, 50.0f);
+    Canvas::UpdateLayout();
+    const Rect view = Canvas::ScreenRect(Shown("Win_PurchWindow/Root/SR"));
+    const Rect last = Canvas::ScreenRect(Shown("Win_PurchWindow/Root/SR/content/item[4]"));
+    EXPECT_TRUE(view.Contains(last.min) && view.Contains(last.max));
+    EXPECT_EQ(Shown("Win_PurchWindow/Root/SR/content").AnchoredPosition().y, 0.0f);
 }
 
 TEST_F(ServicesTest, APurchaseIsOverWhenItsEventIsLoggedByName) {

@@ -49,6 +49,11 @@ void ScrollRect::OnDisabled() {
     dragging_ = false;
 }
 
+bool ScrollRect::HasMoreBelow() const {
+    constexpr float LEAST_HIDDEN = 0.5f; // Canvas units.
+    return Content().AnchoredPosition().y < Range() - LEAST_HIDDEN;
+}
+
 Object& ScrollRect::Content() const {
     return Owner().Need("content");
 }

@@ -11,6 +11,8 @@ public:
     /// 1 is the top of the content and 0 its bottom.
     void SetVerticalPosition(float position);
     void KeepInRange() { ScrollBy(0.0f); }
+    /// Part of the content lies below the view, by more than a rounding error.
+    [[nodiscard]] bool HasMoreBelow() const;
 
     [[nodiscard]] bool TakesDrags() const override { return true; }
     void OnDrag(const PointerEventData& event) override;

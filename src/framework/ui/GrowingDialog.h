@@ -1,4 +1,5 @@
-// Lets a dialog that scrolls a list of rows take the extra height of a screen longer than the phone it is laid out for.
+// Sizes a dialog that scrolls a list of rows to end on a whole row, taking the extra height of a screen longer than the
+// phone it is laid out for.
 #pragma once
 
 namespace lapfield {
@@ -11,9 +12,9 @@ public:
     /// For InitCtrl, while the frame has its template's height.
     void Bind(Object& frame);
 
-    /// For OnOpen, once the rows are shown. The frame grows by as much as the canvas is taller than the phone's, but no
-    /// more than it takes to show every row; short of that, the list shows as many whole rows as fit. It never becomes
-    /// shorter than its template. Gives how much taller than that it is, in canvas units.
+    /// For OnOpen, once the rows are shown. The list shows whole rows: as many as its template's height, and as much
+    /// more as the canvas is taller than the phone's, hold to the nearest row, within the screen. Gives how much taller
+    /// than its template the frame is, in canvas units; less than nothing where it shrinks to end on a whole row.
     float Fit();
 
 private:

@@ -4,6 +4,8 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/GridLayoutGroup.h"
 
+#include <algorithm>
+#include <cmath>
 #include <deque>
 
 namespace lapfield {
@@ -28,10 +30,13 @@ public:
             rows_[i]->SetActive(false);
     }
 
-    /// Makes the content, which has a grid, one row taller than the rows it shows.
+    /// Makes the content, which has a grid, end as far below the last row it shows as its first row lies below its
+    /// top, so that a scroll stops there, and a view that shows whole rows at the top shows them at the end too.
     void FitContent() {
         const auto& grid = content_->Need<GridLayoutGroup>();
-        content_->Layout().sizeDelta.y = (grid.cellSize.y + grid.spacing.y) * static_cast<float>(count_ + 1);
+        const float rows = std::ceil(static_cast<float>(count_) / static_cast<float>(std::max(grid.Columns(), 1)));
+        content_->Layout().sizeDelta.y =
+            2.0f * grid.PaddingTop() + (grid.cellSize.y + grid.spacing.y) * rows - grid.spacing.y;
     }
 
     /// Over the views of the rows that are shown.

@@ -206,7 +206,7 @@ TEST_F(WindowsTest, AListReusesItsRowsAndHidesTheSurplus) {
         rows += row->IsShown() ? row->Name() : "-";
     EXPECT_EQ(rows, "yz-");
     EXPECT_EQ(list.end() - list.begin(), 2);
-    EXPECT_EQ(content.LocalRect().Size().y, 300);
+    EXPECT_EQ(content.LocalRect().Size().y, 190); // Two rows and the spacing between them: it ends with its last.
 }
 
 } // namespace
