@@ -1,4 +1,6 @@
 // How the dialogs look next to each other: the same plate under every prize, and one close cross at a time.
+#include "engine/core/Time.h"
+#include "engine/effects/ScenePose.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -153,6 +155,26 @@ TEST_P(ListDialogs, ShowWholeRowsSayWhenMoreFollowAndEndOnTheLast) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, ListDialogs,
                          testing::Values(std::pair(750, 1334), std::pair(1125, 2436), std::pair(1536, 2048)));
+
+TEST_F(DialogsTest, TheHouseAdsFlagsStayInLineWhileTheyWave) {
+    Start();
+    ASSERT_TRUE(WaitUntil([] { return Admanager::Instance().IsRewardADReady(); }));
+    Admanager::Instance().ShowReward(BonusType::Spin, [] {});
+    const auto& flags = Shown("HouseAd/pitch/flags").Children();
+    ASSERT_EQ(flags.size(), 8u);
+    bool waved = false;
+    for (int step = 0; step < 2 * Time::STEPS_PER_SECOND; ++step) {
+        Step();
+        ScenePose pose; // As the frame is drawn.
+        const Rect first = Canvas::ScreenRect(*flags.front());
+        for (const Object* flag : flags) {
+            const Rect seen = Canvas::ScreenRect(*flag);
+            EXPECT_NEAR(seen.Centre().y, first.Centre().y, 0.5f) << flag->Name() << " at step " << step;
+            waved = waved || seen.Size() != first.Size();
+        }
+    }
+    EXPECT_TRUE(waved);
+}
 
 TEST_F(DialogsTest, OnATabletTheHouseAdKeepsItsLogoClearOfTheBarAndItsLinesOffTheEdges) {
     config.size = {1536, 2048};
