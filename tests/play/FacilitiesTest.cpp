@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "framework/pool/ObjectPool.h"
 #include "framework/storage/LocalAssetMgr.h"
+#include "services/ads/Admanager.h"
 #include "support/WorldTest.h"
 #include "world/paths/PathItemView.h"
 #include "world/paths/PathMgr.h"
@@ -110,6 +111,28 @@ TEST_F(FacilitiesTest, ANewTabIsChosenOnceAndAfterThatTheOnlyPageWithSomethingTo
     EXPECT_EQ(pageAfterReopening(10, 30'000.0), FacilitiesType::Refit);
     EXPECT_EQ(pageAfterReopening(10, 90'000.0), FacilitiesType::Refit);
     EXPECT_EQ(pageAfterReopening(2, 90'000.0), FacilitiesType::Station);
+}
+
+TEST_F(FacilitiesTest, TheRedPointCountsASuperUpgradeOnlyWhileAVideoCanGiveIt) {
+    SetRemoteValues(R"("new_refit_enable": true)");
+    Seed({{"Grade", 7}, {"RefitBalloon Park0", 1}}); // With no gold, nothing else can be taken.
+    for (const bool noAds : {true, false}) {
+        config.noAds = noAds;
+        Start();
+        Wait(2);
+        SetGold(0.0);
+        Wait(0.1);
+        EXPECT_EQ(IsShown("btnWait/imgNew"), !noAds) << noAds;
+        if (!noAds) {
+            Admanager::Instance().ShowReward(BonusType::Spin, [] {});
+            Wait(0.1);
+            EXPECT_FALSE(Admanager::Instance().IsRewardADReady() || IsShown("btnWait/imgNew"));
+            ASSERT_TRUE(WaitUntil([] { return Admanager::Instance().IsRewardADReady(); }, 10));
+            Wait(0.1);
+            EXPECT_TRUE(IsShown("btnWait/imgNew"));
+        }
+        Quit();
+    }
 }
 
 TEST_F(FacilitiesTest, ARefitIsPaidAnnouncedAndThenGrowsInTheWorld) {

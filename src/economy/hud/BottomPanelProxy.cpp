@@ -11,6 +11,7 @@
 #include "features/tutorial/TeachMgr.h"
 #include "framework/remote/JsonMgr.h"
 #include "framework/sound/SettingsMgr.h"
+#include "services/ads/Admanager.h"
 #include "services/store/PurchWindow.h"
 #include "world/stations/StationWindow.h"
 #include "world/stations/WaitingMgr.h"
@@ -98,8 +99,15 @@ void BottomPanelProxy::RefreshReadPoint() {
 void BottomPanelProxy::RefreshFacilityPoint() {
     const int worldID = WorldMgr::Instance().WorldID();
     const RefitMgr& refits = RefitMgr::Instance();
-    imgWaitNew_->SetActive(refits.IsCanUpgrade(worldID) || refits.IsCanUnlock(worldID) ||
+    videoReady_ = Admanager::Instance().IsRewardADReady();
+    imgWaitNew_->SetActive(refits.IsCanTakeUpgrade(worldID) || refits.IsCanUnlock(worldID) ||
                            WaitingMgr::Instance().IsCanUpgrade(worldID));
+}
+
+void BottomPanelProxy::OnFrame() {
+    // A video loads, or is watched, without a message of its own.
+    if (imgWaitNew_ && Admanager::Instance().IsRewardADReady() != videoReady_)
+        RefreshFacilityPoint();
 }
 
 bool BottomPanelProxy::HasNewFacility() {

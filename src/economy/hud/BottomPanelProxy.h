@@ -17,6 +17,9 @@ public:
     void OnOpen() override;
     void OnClose() override;
 
+protected:
+    void OnFrame() override;
+
 private:
     void RefreshBtn();
     void RefreshReadPoint();
@@ -47,6 +50,7 @@ private:
     std::optional<CountdownTip> ultraTip_;
     Object* handRepair_ = nullptr;
     Object* imgWaitNew_ = nullptr;
+    bool videoReady_ = false; ///< As the facilities button's red point last saw it.
     Object* imgStationNew_ = nullptr;
     Object* imgOrderNew_ = nullptr;
 };
