@@ -17,10 +17,15 @@
 #include "world/stations/WaitingMgr.h"
 #include "world/stations/WorldMgr.h"
 
+#include <algorithm>
+
 namespace lapfield {
 namespace {
 
 constexpr Slide::Track SIDE_TRACK{.hideX = 450.0f, .seconds = 0.65f};
+
+/// The steps whose pages of the facilities window come after its button, and whose hand is the button's.
+constexpr int FACILITY_HANDS[] = {TeachMgr::TEACH_REFIT, TeachMgr::TEACH_MANAGER, TeachMgr::TEACH_ULTRA};
 
 } // namespace
 
@@ -40,6 +45,11 @@ void BottomPanelProxy::Init() {
     bar_->Init();
     flyBonusProxy_ = &panel.Need<FlyBonusProxy>("btnFlyBonus");
     flyBonusProxy_->Init();
+    // The facilities button's hand leads to the pages that come after it.
+    TeachMgr& tutorial = TeachMgr::Instance();
+    tutorial.AddHand(TeachMgr::TEACH_REFIT);
+    tutorial.AddHand(TeachMgr::TEACH_MANAGER, [] { return JsonMgr::Instance().CurJsonInfo().super_manager_enable; });
+    tutorial.AddHand(TeachMgr::TEACH_ULTRA, [] { return JsonMgr::Instance().CurJsonInfo().ultra_enable; });
 }
 
 void BottomPanelProxy::OnOpen() {
@@ -62,6 +72,7 @@ void BottomPanelProxy::OnOpen() {
     Listen<SendType::WaitingInfoChange>({this, &BottomPanelProxy::RefreshFacilityPoint});
     Listen<SendType::JsonFinish>({this, &BottomPanelProxy::RefreshBtn});
     Listen<SendType::CanShowTeach>({this, &BottomPanelProxy::OnCanShowTeach});
+    Listen<SendType::TeachHandFollowed>({this, &BottomPanelProxy::RefreshHands});
     Listen<SendType::SetStationTip>({this, &BottomPanelProxy::OnSetStationTip});
     Listen<SendType::SaboteurDestorySuccess>({this, &BottomPanelProxy::OnSaboteurDestorySuccess});
     Listen<SendType::ClearSaboteur>({this, &BottomPanelProxy::OnClearSaboteur});
@@ -111,15 +122,18 @@ void BottomPanelProxy::OnFrame() {
 }
 
 bool BottomPanelProxy::HasNewFacility() {
-    const JsonInfo& remote = JsonMgr::Instance().CurJsonInfo();
-    const auto isAt = [](int step) { return TeachMgr::Instance().GetTeachInfo(step)->IsEqualLevel(); };
-    return isAt(TeachMgr::TEACH_REFIT) || (remote.super_manager_enable && isAt(TeachMgr::TEACH_MANAGER)) ||
-           (remote.ultra_enable && isAt(TeachMgr::TEACH_ULTRA));
+    TeachMgr& tutorial = TeachMgr::Instance();
+    return std::ranges::any_of(FACILITY_HANDS,
+                               [&](int step) { return tutorial.MayShowHand(tutorial.GetTeachInfo(step)); });
 }
 
 void BottomPanelProxy::OnCanShowTeach(TeachInfo* step) {
     for (GatedButton* button : {&*facilities_, &*world_, &*order_})
         button->ShowBtn(step);
+    RefreshHands();
+}
+
+void BottomPanelProxy::RefreshHands() {
     facilities_->ShowHand(HasNewFacility());
     world_->RefreshHand();
     order_->RefreshHand();
@@ -148,18 +162,22 @@ void BottomPanelProxy::FlashOrder() {
 
 void BottomPanelProxy::OnBtnWorldClick() {
     SettingsMgr::Instance().PlaySound(SoundType::Click);
-    world_->ShowHand(false);
+    world_->FollowHand();
     Send::SendMsg<SendType::ClickStation>();
     WindowMgr::Instance().OpenWindow<StationWindow>();
 }
 
 void BottomPanelProxy::OnBtnWaitClick() {
     facilities_->ShowHand(false);
+    for (const int index : FACILITY_HANDS) {
+        if (TeachInfo* step = TeachMgr::Instance().GetTeachInfo(index); step->IsEqualLevel() && step->CanShow())
+            step->FollowHand();
+    }
     WindowMgr::Instance().OpenWindow<FacilitiesWindow>();
 }
 
 void BottomPanelProxy::OnBtnOrderClick() {
-    order_->ShowHand(false);
+    order_->FollowHand();
     Send::SendMsg<SendType::BtnOrderClick>();
 }
 

@@ -29,6 +29,7 @@ private:
     [[nodiscard]] static bool HasNewFacility();
 
     void OnCanShowTeach(TeachInfo* step);
+    void RefreshHands();
     void OnSetStationTip(bool show);
     void OnSaboteurDestorySuccess();
     void OnClearSaboteur();

@@ -64,6 +64,17 @@ void TeachInfo::SetHasTeach(bool done) {
         LocalSave::SetBool(doneKey_, done);
 }
 
+bool TeachInfo::IsHandFollowed() const {
+    return LocalSave::GetBool(HandKey(), false);
+}
+
+void TeachInfo::FollowHand() {
+    if (IsHandFollowed())
+        return;
+    LocalSave::SetBool(HandKey(), true);
+    Send::SendMsg<SendType::TeachHandFollowed>();
+}
+
 bool TeachInfo::TryPass() {
     if (!CanShow())
         return false;
@@ -85,6 +96,10 @@ void TeachInfo::Update() {
 
 std::string TeachInfo::SaveKey() const {
     return fmt::format("Teach_Cut_Down_{}", teachIndex_);
+}
+
+std::string TeachInfo::HandKey() const {
+    return fmt::format("Teach_Hand_{}", teachIndex_);
 }
 
 } // namespace lapfield

@@ -19,6 +19,9 @@ public:
     /// The car upgrade's level that opens the step: one less than the number of cars.
     [[nodiscard]] int TeachLevel() const { return teachLevel_; }
 
+    /// Seconds of play with the cars there before the step opens.
+    [[nodiscard]] float TeachTime() const { return teachTime_; }
+
     [[nodiscard]] bool IsEnoguhLevel() const;
     [[nodiscard]] bool IsEqualLevel() const;
 
@@ -32,6 +35,11 @@ public:
     [[nodiscard]] bool HasTeach() const;
     void SetHasTeach(bool done);
 
+    /// The player went where the step's hand pointed, so that hand never shows again.
+    [[nodiscard]] bool IsHandFollowed() const;
+    /// Stores it once and sends TeachHandFollowed.
+    void FollowHand();
+
     /// Whether the step can show. The first time it can, it is marked done and NexTeach is sent.
     bool TryPass();
 
@@ -40,6 +48,7 @@ public:
 
 private:
     [[nodiscard]] std::string SaveKey() const;
+    [[nodiscard]] std::string HandKey() const;
 
     /// A save from an earlier tutorial may have this step open, or done, with fewer cars than the step now asks for.
     [[nodiscard]] bool WasOpenedBefore() const;
