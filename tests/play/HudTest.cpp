@@ -139,6 +139,10 @@ TEST_F(HudTest, StepsThatOpenTogetherPointOneHandAtATimeAndAFollowedHandNeverCom
     EXPECT_FALSE(IsShown("btnWait/hand")) << "two hands at once";
     Tap(0.2f, 0.7f);
     EXPECT_FALSE(IsShown("ClickTeach/Hand"));
+    Wait(0.5);
+    EXPECT_FALSE(IsShown("btnWait/hand")) << "it leads to a page where the gold buys nothing";
+    SetGold(3000.0);
+    Step();
     EXPECT_TRUE(IsShown("btnWait/hand")) << "the second hand waits for the first to be followed";
     Tap("btnWait");
     Wait(0.4);

@@ -52,13 +52,16 @@ bool RefitTabShown() {
 Hints::Takeable Hints::TakeableNow() {
     const int world = WorldMgr::Instance().WorldID();
     Takeable takeable;
-    takeable.gold = WaitingMgr::Instance().IsCanUpgrade(world);
+    takeable.station = WaitingMgr::Instance().IsCanUpgrade(world);
+    takeable.gold = takeable.station;
     if (!RefitTabShown())
         return takeable;
     for (const auto& refit : RefitMgr::Instance().GetRefitInfoList(world)) {
         takeable.gold = takeable.gold || refit->CanBuy();
+        takeable.refit = takeable.refit || refit->CanBuy();
         takeable.video = takeable.video || (refit->IsShowSuperUpgrade() && Admanager::Instance().IsRewardADReady());
     }
+    takeable.refit = takeable.refit || takeable.video;
     return takeable;
 }
 

@@ -12,8 +12,10 @@ class Hints {
 public:
     /// What the facilities window of the world on screen holds that the player can take at once.
     struct Takeable {
-        bool gold = false;  ///< A waiting-area upgrade or an open refit that the gold buys.
-        bool video = false; ///< A refit's super upgrade on offer, with an ad ready to show.
+        bool gold = false;    ///< A waiting-area upgrade or an open refit that the gold buys.
+        bool video = false;   ///< A refit's super upgrade on offer, with an ad ready to show.
+        bool station = false; ///< Of the gold: a waiting-area upgrade.
+        bool refit = false;   ///< The page of refits is shown and has an open refit that the gold buys, or the video.
     };
 
     /// One press of the facilities button.

@@ -45,10 +45,14 @@ void BottomPanelProxy::Init() {
     bar_->Init();
     flyBonusProxy_ = &panel.Need<FlyBonusProxy>("btnFlyBonus");
     flyBonusProxy_->Init();
-    // The facilities button's hand leads to the pages that come after it.
+    // The facilities button's hand leads to the pages that come after it, and waits until the page it opens has
+    // something to take: the first hand opens the station's page, the refits' hand the page of refits.
     TeachMgr& tutorial = TeachMgr::Instance();
-    tutorial.AddHand(TeachMgr::TEACH_REFIT);
-    tutorial.AddHand(TeachMgr::TEACH_MANAGER, [] { return JsonMgr::Instance().CurJsonInfo().super_manager_enable; });
+    tutorial.AddHand(TeachMgr::TEACH_REFIT, [] { return CanTakeRefit(); });
+    tutorial.AddHand(TeachMgr::TEACH_MANAGER, [] {
+        return JsonMgr::Instance().CurJsonInfo().super_manager_enable &&
+               WaitingMgr::Instance().IsCanUpgrade(WorldMgr::Instance().WorldID());
+    });
     tutorial.AddHand(TeachMgr::TEACH_ULTRA, [] { return JsonMgr::Instance().CurJsonInfo().ultra_enable; });
 }
 
@@ -107,12 +111,17 @@ void BottomPanelProxy::RefreshReadPoint() {
     imgOrderNew_->SetActive(OrderMgr::Instance().IsNewOrder());
 }
 
-void BottomPanelProxy::RefreshFacilityPoint() {
+bool BottomPanelProxy::CanTakeRefit() {
     const int worldID = WorldMgr::Instance().WorldID();
-    const RefitMgr& refits = RefitMgr::Instance();
+    return RefitMgr::Instance().IsCanTakeUpgrade(worldID) || RefitMgr::Instance().IsCanUnlock(worldID);
+}
+
+void BottomPanelProxy::RefreshFacilityPoint() {
     videoReady_ = Admanager::Instance().IsRewardADReady();
-    imgWaitNew_->SetActive(refits.IsCanTakeUpgrade(worldID) || refits.IsCanUnlock(worldID) ||
-                           WaitingMgr::Instance().IsCanUpgrade(worldID));
+    const bool isLit = CanTakeRefit() || WaitingMgr::Instance().IsCanUpgrade(WorldMgr::Instance().WorldID());
+    imgWaitNew_->SetActive(isLit);
+    // The facilities button's hand waits for something to take, too.
+    RefreshHands();
 }
 
 void BottomPanelProxy::OnFrame() {
