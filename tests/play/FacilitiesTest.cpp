@@ -232,7 +232,9 @@ TEST_F(FacilitiesTest, TheBalloonFliesFromItsParkInEitherLookAndPays) {
             TapAndWait("Win_UnlockWindow/Root/btnSure");
         }
         ASSERT_TRUE(WaitUntil(isOut, 4)) << isSuper;
+        EXPECT_FALSE(IsShown("ClickGold/Root/pointer")) << "it points only once the balloon has landed";
         Wait(1.1);
+        EXPECT_EQ(IsShown("ClickGold/Root/pointer"), !isSuper) << "a hand points only at the first balloon";
         const double before = Gold();
         Tap("ClickGold/Root/New_01");
         EXPECT_GE(Gold() - before, 100.0);
