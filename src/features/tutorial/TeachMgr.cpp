@@ -48,7 +48,7 @@ bool TeachMgr::HasTeachInfo(int index) const {
 int TeachMgr::GetMaxTeachLevel() const {
     int most = 1;
     for (const auto& step : itemInfoList_)
-        most = std::max(most, step->TeachLevel() + 1);
+        most = std::max(most, step->TableCars());
     return most;
 }
 

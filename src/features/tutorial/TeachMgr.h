@@ -40,7 +40,7 @@ public:
     /// Starts at 1 and rises with every NexTeach, whoever sends it.
     [[nodiscard]] int TeachIndex() const { return teachIndex_; }
 
-    /// The most cars that any step asks for.
+    /// The most cars that any row of the table asks for, whichever steps a save keeps open.
     [[nodiscard]] int GetMaxTeachLevel() const;
 
     /// The step has a HUD hand, which is in play while `isInPlay` holds (always, without it). The HUD adds its hands
