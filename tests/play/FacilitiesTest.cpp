@@ -135,6 +135,17 @@ TEST_F(FacilitiesTest, TheRedPointCountsASuperUpgradeOnlyWhileAVideoCanGiveIt) {
     }
 }
 
+TEST_F(FacilitiesTest, ARefitBehindATabThatHasYetToComeLightsNothing) {
+    SeedWorld(0, {.cars = 6}); // The refits' tab comes at seven.
+    Seed({{"Grade", 6}});
+    Start();
+    SetGold(RefitOf(SPEED_UP).GetCost()); // Less than any waiting-area upgrade.
+    Wait(0.1);
+    EXPECT_FALSE(IsShown("btnWait/imgNew"));
+    OpenFacilities();
+    EXPECT_EQ(FacilitiesWindow::Instance().CurFacilitiesType(), FacilitiesType::Station);
+}
+
 TEST_F(FacilitiesTest, ARefitIsPaidAnnouncedAndThenGrowsInTheWorld) {
     Seed({{"Grade", 6}});
     Start();

@@ -1,8 +1,8 @@
 #include "economy/hud/BottomPanelProxy.h"
 
 #include "economy/facilities/FacilitiesWindow.h"
+#include "economy/facilities/FacilityMgr.h"
 #include "economy/hud/UpgradeBar.h"
-#include "economy/refits/RefitMgr.h"
 #include "engine/scene/Object.h"
 #include "features/flying/FlyBonusProxy.h"
 #include "features/orders/OrderMgr.h"
@@ -113,7 +113,7 @@ void BottomPanelProxy::RefreshReadPoint() {
 
 bool BottomPanelProxy::CanTakeRefit() {
     const int worldID = WorldMgr::Instance().WorldID();
-    return RefitMgr::Instance().IsCanTakeUpgrade(worldID) || RefitMgr::Instance().IsCanUnlock(worldID);
+    return FacilityMgr::Instance().HasRefitToTake(worldID);
 }
 
 void BottomPanelProxy::RefreshFacilityPoint() {

@@ -25,7 +25,7 @@ private:
     void RefreshReadPoint();
     void RefreshFacilityPoint();
 
-    /// A refit of the world on screen can be bought now, or its super upgrade taken with a video that is ready.
+    /// A refit of the world on screen can be taken now (FacilityMgr::HasRefitToTake).
     [[nodiscard]] static bool CanTakeRefit();
 
     /// The player has just reached a page of the facilities window that came after its button.
