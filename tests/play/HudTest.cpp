@@ -181,6 +181,19 @@ TEST_F(HudTest, StepsThatOpenTogetherPointOneHandAtATimeAndAFollowedHandNeverCom
         }
         Quit();
     }
+
+    // A wheel spun in a build that did not yet store a followed hand.
+    Seed({{"BottomCarData0", 9},
+          {"Teach_Cut_Down_11", 1.0f},
+          {"Teach_Cut_Down_6", 0.0f},
+          {"Teach_Spin", 1},
+          {"Teach_Skin", 0},
+          {"Teach_Hand_11", 0},
+          {"FIRST_SPIN", 0}});
+    Start();
+    ASSERT_TRUE(WaitUntil([this] { return IsShown("TopPanel/btnNewCar"); }, 4));
+    Wait(1);
+    EXPECT_TRUE(IsShown("btnNewCar/hand") && !IsShown("btnSpin/hand"));
 }
 
 TEST_F(HudTest, TheWheelsButtonMakesRoomForABonusOfferWhereItsTemplateSays) {
