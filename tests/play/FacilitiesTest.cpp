@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "framework/pool/ObjectPool.h"
 #include "framework/storage/LocalAssetMgr.h"
+#include "services/ads/Admanager.h"
 #include "support/WorldTest.h"
 #include "world/paths/PathItemView.h"
 #include "world/paths/PathMgr.h"
@@ -134,6 +135,39 @@ TEST_F(FacilitiesTest, TheRedPointOfTheLastTabStandsClearOfTheCrossOnEveryScreen
     }
 }
 
+TEST_F(FacilitiesTest, TheRedPointCountsASuperUpgradeOnlyWhileAVideoCanGiveIt) {
+    SetRemoteValues(R"("new_refit_enable": true)");
+    Seed({{"Grade", 7}, {"RefitBalloon Park0", 1}}); // With no gold, nothing else can be taken.
+    for (const bool noAds : {true, false}) {
+        config.noAds = noAds;
+        Start();
+        Wait(2);
+        SetGold(0.0);
+        Wait(0.1);
+        EXPECT_EQ(IsShown("btnWait/imgNew"), !noAds) << noAds;
+        if (!noAds) {
+            Admanager::Instance().ShowReward(BonusType::Spin, [] {});
+            Wait(0.1);
+            EXPECT_FALSE(Admanager::Instance().IsRewardADReady() || IsShown("btnWait/imgNew"));
+            ASSERT_TRUE(WaitUntil([] { return Admanager::Instance().IsRewardADReady(); }, 10));
+            Wait(0.1);
+            EXPECT_TRUE(IsShown("btnWait/imgNew"));
+        }
+        Quit();
+    }
+}
+
+TEST_F(FacilitiesTest, ARefitBehindATabThatHasYetToComeLightsNothing) {
+    SeedWorld(0, {.cars = 6}); // The refits' tab comes at seven.
+    Seed({{"Grade", 6}});
+    Start();
+    SetGold(RefitOf(SPEED_UP).GetCost()); // Less than any waiting-area upgrade.
+    Wait(0.1);
+    EXPECT_FALSE(IsShown("btnWait/imgNew"));
+    OpenFacilities();
+    EXPECT_EQ(FacilitiesWindow::Instance().CurFacilitiesType(), FacilitiesType::Station);
+}
+
 TEST_F(FacilitiesTest, ARefitIsPaidAnnouncedAndThenGrowsInTheWorld) {
     Seed({{"Grade", 6}});
     Start();
@@ -231,7 +265,9 @@ TEST_F(FacilitiesTest, TheBalloonFliesFromItsParkInEitherLookAndPays) {
             TapAndWait("Win_UnlockWindow/Root/btnSure");
         }
         ASSERT_TRUE(WaitUntil(isOut, 4)) << isSuper;
+        EXPECT_FALSE(IsShown("ClickGold/Root/pointer")) << "it points only once the balloon has landed";
         Wait(1.1);
+        EXPECT_EQ(IsShown("ClickGold/Root/pointer"), !isSuper) << "a hand points only at the first balloon";
         const double before = Gold();
         Tap("ClickGold/Root/New_01");
         EXPECT_GE(Gold() - before, 100.0);

@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
 #include "features/tutorial/TeachMgr.h"
+#include "features/wheel/SpinWindow.h"
 #include "framework/pool/ParticleMgr.h"
 #include "framework/remote/JsonMgr.h"
 #include "framework/windows/WindowMgr.h"
@@ -118,6 +119,81 @@ TEST_F(HudTest, AFeatureThatIsSwitchedOnLaterStillGetsItsButton) {
     Send::SendMsg<SendType::JsonFinish>();
     EXPECT_TRUE(IsShown("btnSpin"));
     EXPECT_TRUE(IsShown("BottomPanel/btnOrder"));
+}
+
+TEST_F(HudTest, StepsThatOpenTogetherPointOneHandAtATimeAndAFollowedHandNeverComesBack) {
+    // The passenger tip and the facilities button's hand share four cars; the wheel and the new car share ten.
+    assets.Write("refdata/teach.tsv", "Two pairs of steps that share their cars\n"
+                                      "TeachIndex\tLevel\tTime\tDes\n"
+                                      "1\t1\t0.5\tTeach_Car\n2\t1\t0\tTeach_Upgrade\n3\t2\t1\tTeach_Bottom\n"
+                                      "4\t3\t0.1\tTeach_FlyBonus\n5\t4\t1\tTeach_Facilities\n"
+                                      "13\t4\t1\tTeach_Manager\n7\t6\t0.1\tTeach_Bonus\n8\t7\t0.1\tTeach_Refit\n"
+                                      "9\t8\t0.1\tTeach_World\n10\t9\t0.1\tTeach_Boost\n11\t10\t1\tTeach_Spin\n"
+                                      "6\t10\t3\tTeach_Skin\n12\t11\t0.1\tTeach_Order\n14\t12\t0.1\tTeach_Ultra\n");
+    SetRemoteValues(R"("super_manager_enable": true)");
+    Seed({{"Teach_Bottom", 1}});
+    StartWithCars(4);
+    ASSERT_TRUE(WaitUntil([this] { return IsShown("ClickTeach/Hand"); }, 2));
+    Wait(1);
+    EXPECT_EQ(Text("Hand/Text"), "speed up the humans");
+    EXPECT_FALSE(IsShown("btnWait/hand")) << "two hands at once";
+    Tap(0.2f, 0.7f);
+    EXPECT_FALSE(IsShown("ClickTeach/Hand"));
+    Wait(0.5);
+    EXPECT_FALSE(IsShown("btnWait/hand")) << "it leads to a page where the gold buys nothing";
+    SetGold(3000.0);
+    Step();
+    EXPECT_TRUE(IsShown("btnWait/hand")) << "the second hand waits for the first to be followed";
+    Tap("btnWait");
+    Wait(0.4);
+    Tap("btnSingleClose");
+    Wait(1);
+    EXPECT_FALSE(IsShown("btnWait/hand") || IsShown("ClickTeach/Hand"));
+    Restart();
+    Wait(1);
+    EXPECT_FALSE(IsShown("btnWait/hand") || IsShown("ClickTeach/Hand")) << "followed before the restart";
+    Quit();
+
+    for (const bool spinsFirst : {true, false}) {
+        Seed({{"BottomCarData0", 9},
+              {"Teach_Cut_Down_11", 0.0f},
+              {"Teach_Cut_Down_6", 0.0f},
+              {"Teach_Spin", 0},
+              {"Teach_Skin", 0},
+              {"Teach_Hand_11", 0}});
+        Start();
+        ASSERT_TRUE(WaitUntil([this] { return IsShown("btnSpin/hand"); }, 2)) << spinsFirst;
+        if (spinsFirst) {
+            Wait(0.7);
+            Tap("btnSpin");
+            Wait(0.4);
+            WindowMgr::Instance().CloseWindow<SpinWindow>();
+        }
+        ASSERT_TRUE(WaitUntil([this] { return IsShown("TopPanel/btnNewCar"); }, 4)) << spinsFirst;
+        Wait(1);
+        EXPECT_EQ(IsShown("btnNewCar/hand"), spinsFirst) << spinsFirst;
+        EXPECT_NE(IsShown("btnSpin/hand"), spinsFirst) << spinsFirst;
+        if (!spinsFirst) {
+            Tap("btnSpin");
+            Wait(0.4);
+            WindowMgr::Instance().CloseWindow<SpinWindow>();
+            EXPECT_TRUE(IsShown("btnNewCar/hand") && !IsShown("btnSpin/hand"));
+        }
+        Quit();
+    }
+
+    // A wheel spun in a build that did not yet store a followed hand.
+    Seed({{"BottomCarData0", 9},
+          {"Teach_Cut_Down_11", 1.0f},
+          {"Teach_Cut_Down_6", 0.0f},
+          {"Teach_Spin", 1},
+          {"Teach_Skin", 0},
+          {"Teach_Hand_11", 0},
+          {"FIRST_SPIN", 0}});
+    Start();
+    ASSERT_TRUE(WaitUntil([this] { return IsShown("TopPanel/btnNewCar"); }, 4));
+    Wait(1);
+    EXPECT_TRUE(IsShown("btnNewCar/hand") && !IsShown("btnSpin/hand"));
 }
 
 TEST_F(HudTest, TheWheelsButtonMakesRoomForABonusOfferWhereItsTemplateSays) {

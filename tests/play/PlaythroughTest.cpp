@@ -1,8 +1,13 @@
+#include "economy/facilities/FacilityInfo.h"
+#include "economy/facilities/FacilityMgr.h"
+#include "economy/facilities/RefFacility.h"
 #include "features/tutorial/TeachInfo.h"
 #include "features/tutorial/TeachMgr.h"
+#include "platform/save/SqliteSave.h"
 #include "playtest/AutoPlayer.h"
 #include "playtest/Milestones.h"
 #include "playtest/News.h"
+#include "playtest/TempFolder.h"
 #include "support/Heard.h"
 #include "support/PlayTest.h"
 
@@ -131,6 +136,60 @@ TEST_F(Playthrough, ASaveFromAnEarlierTutorialKeepsWhatItHadOpenedAndBought) {
     EXPECT_FALSE(IsShown("btnBoost/hand") || IsShown("btnNewCar/hand")) << "they were shown before";
     for (const char* model : {"1004/level3/step6", "1002/step3"})
         EXPECT_TRUE(IsShown(model)) << model;
+}
+
+TEST_F(Playthrough, ASaveFromAnEarlierTutorialKeepsEveryStepAndTabItHadOpenedAndItsTopLevel) {
+    struct Case {
+        const char* what;
+        int cars;
+        StoredValues save;
+        std::vector<FacilitiesType> tabs; ///< Those past the station's that are there.
+        int maxCars = 24;                 ///< Past which the car upgrade may offer its super upgrade.
+    };
+    const Case cases[] = {
+        {"the refits' delay had run at four cars",
+         4,
+         {{"Teach_Facilities", 1}, {"Teach_Cut_Down_5", 0.4f}, {"Teach_Cut_Down_8", 0.4f}},
+         {FacilitiesType::Refit}},
+        {"the Manager tab's step had run, unseen",
+         18,
+         {{"Teach_Cut_Down_13", 0.4f}, {"Show_Refit", 0}},
+         {FacilitiesType::Refit, FacilitiesType::Manager}},
+        {"the Manager tab had been shown",
+         18,
+         {{"Teach_Cut_Down_13", 0.4f}, {"Show_Refit", 0}, {"Show_Manager", 0}},
+         {FacilitiesType::Refit, FacilitiesType::Manager}},
+        {"the late buttons were done at twenty cars",
+         20,
+         {{"Teach_Skin", 1},
+          {"Teach_Spin", 1},
+          {"Teach_Ultra", 1},
+          {"Teach_Order", 1},
+          {"Show_Refit", 0},
+          {"Show_Manager", 0},
+          {"Show_Ultra", 0},
+          {"BottomCarData_SUPER_UPGRADE_LEVEL_0", 10}},
+         {FacilitiesType::Refit, FacilitiesType::Manager, FacilitiesType::Ultra}},
+    };
+    config.assetOverrides.clear();
+    SetRemoteValues(R"("super_manager_enable": true, "ultra_enable": true)");
+    for (const Case& test : cases) {
+        TempFolder folder;
+        config.dataDir = folder.Path();
+        StoredValues save = test.save;
+        save.insert({{"BottomCarData0", test.cars - 1}, {"Teach_Index", 9}});
+        SqliteSave(folder.Path()).Commit({.values = std::move(save)});
+        Start();
+        Wait(1);
+        std::vector<FacilitiesType> tabs;
+        for (const auto& tab : FacilityMgr::Instance().FacilityInfoList()) {
+            if (tab->Row().FacilitiesType != FacilitiesType::Station && tab->IsEnoughLevel())
+                tabs.push_back(tab->Row().FacilitiesType);
+        }
+        EXPECT_EQ(tabs, test.tabs) << test.what;
+        EXPECT_EQ(TeachMgr::Instance().GetMaxTeachLevel(), test.maxCars) << test.what;
+        Quit();
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "playtest/AutoPlayer.h"
 #include "playtest/Driver.h"
 #include "playtest/ErrorWatch.h"
+#include "playtest/Hints.h"
 #include "playtest/Milestones.h"
 #include "playtest/News.h"
 #include "playtest/TempFolder.h"
@@ -39,6 +40,33 @@ std::string Sight(Driver& driver) {
     return fmt::format("{}", fmt::join(parts, "+"));
 }
 
+void PrintHints(const Hints& hints) {
+    double together = 0.0;
+    for (const Hints::Crowd& crowd : hints.Crowds()) {
+        together += crowd.to - crowd.from;
+        fmt::print("{}  hands together for {:.0f} s: {}\n", Stamp(crowd.from), crowd.to - crowd.from,
+                   fmt::join(crowd.hands, ", "));
+    }
+    int lit = 0;
+    int litNoGold = 0;
+    int litNothing = 0;
+    int handNothing = 0;
+    for (const Hints::Opening& opening : hints.Openings()) {
+        const bool nothing = !opening.takeable.gold && !opening.takeable.video;
+        lit += opening.lit ? 1 : 0;
+        litNoGold += opening.lit && !opening.takeable.gold ? 1 : 0;
+        litNothing += opening.lit && nothing ? 1 : 0;
+        handNothing += opening.hand && nothing ? 1 : 0;
+        if (nothing && (opening.lit || opening.hand))
+            fmt::print("{}  facilities opened by its {} with nothing to take\n", Stamp(opening.seconds),
+                       opening.hand ? "hand" : "red point");
+    }
+    fmt::print("Hands together: {} times, {:.0f} s in all\n", hints.Crowds().size(), together);
+    fmt::print("Facilities opened: {}, {} with the red point lit: {} of them with nothing that gold buys, {} with "
+               "nothing to take; {} by a hand with nothing to take\n",
+               hints.Openings().size(), lit, litNoGold, litNothing, handNothing);
+}
+
 void Play(const DriverConfig& config, const Options& options) {
     std::optional<TempFolder> freshData;
     Driver driver;
@@ -50,6 +78,7 @@ void Play(const DriverConfig& config, const Options& options) {
     AutoPlayer player(driver, options.habits);
     Milestones milestones;
     News news;
+    Hints hints;
     Pace pace;
     std::set<std::string> photographed;
     const auto photograph = [&](const std::string& name) {
@@ -58,7 +87,10 @@ void Play(const DriverConfig& config, const Options& options) {
     };
     while (!milestones.Has(options.until) && driver.SecondsPlayed() < options.maxMinutes * 60.0) {
         const std::string stamp = Stamp(driver.SecondsPlayed());
-        if (const std::string touched = player.TakeTurn(); options.printsTouches && !touched.empty())
+        hints.Look(driver.SecondsPlayed());
+        const std::string touched = player.TakeTurn();
+        hints.Touched(touched);
+        if (options.printsTouches && !touched.empty())
             fmt::print("{}    {}\n", stamp, touched);
         for (const std::string& milestone : milestones.Check())
             fmt::print("{}  level {:3}  {}\n", Stamp(driver.SecondsPlayed()), GradeMgr::Instance().CurGrade(),
@@ -74,6 +106,8 @@ void Play(const DriverConfig& config, const Options& options) {
         if (driver.Windows().size() == 1 && !driver.IsShown("HouseAd"))
             photograph(fmt::format("minute {}", static_cast<int>(driver.SecondsPlayed() / 60.0)));
     }
+    hints.Finish(driver.SecondsPlayed());
+    PrintHints(hints);
     const Pace::Wait wait = pace.LongestWait(driver.SecondsPlayed());
     const Pace::Crowd crowd = pace.BusiestMinute();
     fmt::print("Longest wait for news (a button, tab or hand, a model, a road or a world): {} from {} to {}\n",

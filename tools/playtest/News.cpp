@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/storage/LocalSave.h"
+#include "playtest/Hints.h"
 #include "playtest/ObjectQuery.h"
 #include "world/stations/WorldInfo.h"
 #include "world/stations/WorldMgr.h"
@@ -26,6 +27,9 @@ namespace {
 
 /// Seconds after a button or tab comes in within which its hand must show. A button slides in for 0.65 s.
 constexpr double HAND_TIME = 3.0;
+
+/// However long another hand or the lack of anything to take hold it back.
+constexpr double LONGEST_HOLD = 180.0;
 
 /// Always there or there again and again, so never news: settings, the level-up, gold, the repair after each thief,
 /// and the badge of an order that the player chose.
@@ -137,8 +141,14 @@ std::vector<News::Item> News::Check(double seconds) {
         if (seen_.insert(name).second)
             came.push_back({seconds, std::move(name)});
     }
+    const double sinceLast = seconds - lastSeconds_;
+    lastSeconds_ = seconds;
     for (auto waiting = waiting_.begin(); waiting != waiting_.end();) {
-        if (seconds - waiting->second.seconds < HAND_TIME) {
+        Item& item = waiting->second;
+        if (!item.hadHand && !MayWait(waiting->first, hands))
+            item.waited += sinceLast;
+        if ((item.hadHand ? seconds - item.seconds : item.waited) < HAND_TIME &&
+            seconds - item.seconds < LONGEST_HOLD) {
             ++waiting;
             continue;
         }
@@ -149,6 +159,18 @@ std::vector<News::Item> News::Check(double seconds) {
     }
     std::ranges::sort(came, {}, &Item::seconds);
     return came;
+}
+
+bool News::MayWait(const std::string& name, const std::set<std::string>& hands) {
+    const bool otherHand = std::ranges::any_of(hands, [&](const std::string& hand) { return hand != name; });
+    if (otherHand)
+        return true;
+    const Hints::Takeable takeable = Hints::TakeableNow();
+    if (name == FACILITIES_BUTTON)
+        return !takeable.station;
+    if (name == "tab Refits")
+        return !takeable.refit;
+    return false;
 }
 
 void News::LookAtHud(Object& object, const Object& root, std::set<std::string>& buttons, std::set<std::string>& hands) {

@@ -20,6 +20,9 @@ public:
         std::string name;
         bool needsHand = false; ///< A button or a tab: the player must be shown where it is.
         bool hadHand = false;   ///< A hand pointed at it within moments of its coming.
+        /// Seconds that counted towards those moments: only while no other hand was shown, since hands come one at a
+        /// time, and for the facilities button and its tabs only while the page they open had something to take.
+        double waited = 0.0;
     };
 
     /// What has come since the last call. Buttons and tabs are given once the moments for their hand have passed.
@@ -36,7 +39,11 @@ private:
     void LookAtWorlds(std::vector<std::string>& fresh);
     [[nodiscard]] bool SawThief();
 
+    /// Whether a hand may wait before it points at the button or tab, as the game's hands do.
+    [[nodiscard]] static bool MayWait(const std::string& name, const std::set<std::string>& hands);
+
     bool started_ = false;
+    double lastSeconds_ = 0.0;
     std::set<std::string> seen_;
     std::map<std::string, Item> waiting_; ///< Buttons and tabs whose hand may yet come.
     std::vector<Item> unannounced_;

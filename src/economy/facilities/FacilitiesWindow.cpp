@@ -115,7 +115,7 @@ void FacilitiesWindow::RefreshRedPoints() {
 
 FacilitiesType FacilitiesWindow::SuggestPage() const {
     const int worldID = WorldMgr::Instance().WorldID();
-    const bool refit = RefitMgr::Instance().IsCanUnlock(worldID) || RefitMgr::Instance().IsCanUpgrade(worldID);
+    const bool refit = FacilityMgr::Instance().HasRefitToTake(worldID);
     if (refit == WaitingMgr::Instance().IsCanUpgrade(worldID))
         return curFacilitiesType_;
     return refit ? FacilitiesType::Refit : FacilitiesType::Station;

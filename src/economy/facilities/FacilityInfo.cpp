@@ -1,7 +1,9 @@
 #include "economy/facilities/FacilityInfo.h"
 
 #include "economy/facilities/RefFacility.h"
+#include "economy/upgrades/BottomDataMgr.h"
 #include "engine/core/Log.h"
+#include "features/tutorial/EarlierTutorials.h"
 #include "features/tutorial/TeachMgr.h"
 #include "framework/remote/JsonMgr.h"
 #include "framework/storage/LocalSave.h"
@@ -15,6 +17,10 @@ FacilityInfo::FacilityInfo(const RefFacility& row) : refFacility_(row), teachInf
         Log::Error("{}: the tab {} waits for tutorial step {}, which the tutorial does not have, and stays hidden",
                    RefFacility::Where(row), row.Des, row.TeachIndex);
     Refreh();
+    if (teachInfo_ && row.FacilitiesType != FacilitiesType::Station) {
+        const int cars = BottomDataMgr::Instance().GetDatas(0).carData->DataLevel() + 1;
+        wasReached_ = !isShow_ || EarlierTutorials::HadOpenedTab(row.FacilitiesType, cars);
+    }
 }
 
 void FacilityInfo::Refreh() {
@@ -27,7 +33,7 @@ bool FacilityInfo::IsEnoughLevel() const {
     const FacilitiesType type = refFacility_.FacilitiesType;
     const bool isSwitchedOff = (type == FacilitiesType::Manager && !remote.super_manager_enable) ||
                                (type == FacilitiesType::Ultra && !remote.ultra_enable);
-    return !isSwitchedOff && teachInfo_ && teachInfo_->IsEnoguhLevel();
+    return !isSwitchedOff && teachInfo_ && (wasReached_ || teachInfo_->IsEnoguhLevel());
 }
 
 void FacilityInfo::SetIsShow(bool isShow) {

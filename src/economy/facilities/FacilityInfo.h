@@ -15,7 +15,8 @@ public:
 
     [[nodiscard]] const RefFacility& Row() const { return refFacility_; }
 
-    /// Its tutorial step is reached and its remote switch, if it has one, is on.
+    /// Its tutorial step is reached, or the tab was reached before (shown, or opened under an earlier tutorial), and
+    /// its remote switch, if it has one, is on.
     [[nodiscard]] bool IsEnoughLevel() const;
 
     /// The tab has yet to be revealed. Never true of the station's.
@@ -26,6 +27,7 @@ private:
     const RefFacility& refFacility_;
     const TeachInfo* teachInfo_;
     bool isShow_ = false;
+    bool wasReached_ = false; ///< Kept open for a save whose tutorial reached the tab with fewer cars than now.
 };
 
 } // namespace lapfield

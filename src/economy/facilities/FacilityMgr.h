@@ -18,6 +18,10 @@ public:
         return facilityInfoList_;
     }
 
+    /// The refits' tab is reached, and one of that world's refits can be bought now or its super upgrade taken with a
+    /// video that is ready. A refit behind a tab that has yet to come is not offered.
+    [[nodiscard]] bool HasRefitToTake(int worldID) const;
+
 private:
     void OnJsonFinish();
 

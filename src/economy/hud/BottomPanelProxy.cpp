@@ -1,8 +1,8 @@
 #include "economy/hud/BottomPanelProxy.h"
 
 #include "economy/facilities/FacilitiesWindow.h"
+#include "economy/facilities/FacilityMgr.h"
 #include "economy/hud/UpgradeBar.h"
-#include "economy/refits/RefitMgr.h"
 #include "engine/scene/Object.h"
 #include "features/flying/FlyBonusProxy.h"
 #include "features/orders/OrderMgr.h"
@@ -11,15 +11,21 @@
 #include "features/tutorial/TeachMgr.h"
 #include "framework/remote/JsonMgr.h"
 #include "framework/sound/SettingsMgr.h"
+#include "services/ads/Admanager.h"
 #include "services/store/PurchWindow.h"
 #include "world/stations/StationWindow.h"
 #include "world/stations/WaitingMgr.h"
 #include "world/stations/WorldMgr.h"
 
+#include <algorithm>
+
 namespace lapfield {
 namespace {
 
 constexpr Slide::Track SIDE_TRACK{.hideX = 450.0f, .seconds = 0.65f};
+
+/// The steps whose pages of the facilities window come after its button, and whose hand is the button's.
+constexpr int FACILITY_HANDS[] = {TeachMgr::TEACH_REFIT, TeachMgr::TEACH_MANAGER, TeachMgr::TEACH_ULTRA};
 
 } // namespace
 
@@ -39,6 +45,15 @@ void BottomPanelProxy::Init() {
     bar_->Init();
     flyBonusProxy_ = &panel.Need<FlyBonusProxy>("btnFlyBonus");
     flyBonusProxy_->Init();
+    // The facilities button's hand leads to the pages that come after it, and waits until the page it opens has
+    // something to take: the first hand opens the station's page, the refits' hand the page of refits.
+    TeachMgr& tutorial = TeachMgr::Instance();
+    tutorial.AddHand(TeachMgr::TEACH_REFIT, [] { return CanTakeRefit(); });
+    tutorial.AddHand(TeachMgr::TEACH_MANAGER, [] {
+        return JsonMgr::Instance().CurJsonInfo().super_manager_enable &&
+               WaitingMgr::Instance().IsCanUpgrade(WorldMgr::Instance().WorldID());
+    });
+    tutorial.AddHand(TeachMgr::TEACH_ULTRA, [] { return JsonMgr::Instance().CurJsonInfo().ultra_enable; });
 }
 
 void BottomPanelProxy::OnOpen() {
@@ -61,6 +76,7 @@ void BottomPanelProxy::OnOpen() {
     Listen<SendType::WaitingInfoChange>({this, &BottomPanelProxy::RefreshFacilityPoint});
     Listen<SendType::JsonFinish>({this, &BottomPanelProxy::RefreshBtn});
     Listen<SendType::CanShowTeach>({this, &BottomPanelProxy::OnCanShowTeach});
+    Listen<SendType::TeachHandFollowed>({this, &BottomPanelProxy::RefreshHands});
     Listen<SendType::SetStationTip>({this, &BottomPanelProxy::OnSetStationTip});
     Listen<SendType::SaboteurDestorySuccess>({this, &BottomPanelProxy::OnSaboteurDestorySuccess});
     Listen<SendType::ClearSaboteur>({this, &BottomPanelProxy::OnClearSaboteur});
@@ -95,23 +111,38 @@ void BottomPanelProxy::RefreshReadPoint() {
     imgOrderNew_->SetActive(OrderMgr::Instance().IsNewOrder());
 }
 
-void BottomPanelProxy::RefreshFacilityPoint() {
+bool BottomPanelProxy::CanTakeRefit() {
     const int worldID = WorldMgr::Instance().WorldID();
-    const RefitMgr& refits = RefitMgr::Instance();
-    imgWaitNew_->SetActive(refits.IsCanUpgrade(worldID) || refits.IsCanUnlock(worldID) ||
-                           WaitingMgr::Instance().IsCanUpgrade(worldID));
+    return FacilityMgr::Instance().HasRefitToTake(worldID);
+}
+
+void BottomPanelProxy::RefreshFacilityPoint() {
+    videoReady_ = Admanager::Instance().IsRewardADReady();
+    const bool isLit = CanTakeRefit() || WaitingMgr::Instance().IsCanUpgrade(WorldMgr::Instance().WorldID());
+    imgWaitNew_->SetActive(isLit);
+    // The facilities button's hand waits for something to take, too.
+    RefreshHands();
+}
+
+void BottomPanelProxy::OnFrame() {
+    // A video loads, or is watched, without a message of its own.
+    if (imgWaitNew_ && Admanager::Instance().IsRewardADReady() != videoReady_)
+        RefreshFacilityPoint();
 }
 
 bool BottomPanelProxy::HasNewFacility() {
-    const JsonInfo& remote = JsonMgr::Instance().CurJsonInfo();
-    const auto isAt = [](int step) { return TeachMgr::Instance().GetTeachInfo(step)->IsEqualLevel(); };
-    return isAt(TeachMgr::TEACH_REFIT) || (remote.super_manager_enable && isAt(TeachMgr::TEACH_MANAGER)) ||
-           (remote.ultra_enable && isAt(TeachMgr::TEACH_ULTRA));
+    TeachMgr& tutorial = TeachMgr::Instance();
+    return std::ranges::any_of(FACILITY_HANDS,
+                               [&](int step) { return tutorial.MayShowHand(tutorial.GetTeachInfo(step)); });
 }
 
 void BottomPanelProxy::OnCanShowTeach(TeachInfo* step) {
     for (GatedButton* button : {&*facilities_, &*world_, &*order_})
         button->ShowBtn(step);
+    RefreshHands();
+}
+
+void BottomPanelProxy::RefreshHands() {
     facilities_->ShowHand(HasNewFacility());
     world_->RefreshHand();
     order_->RefreshHand();
@@ -140,18 +171,22 @@ void BottomPanelProxy::FlashOrder() {
 
 void BottomPanelProxy::OnBtnWorldClick() {
     SettingsMgr::Instance().PlaySound(SoundType::Click);
-    world_->ShowHand(false);
+    world_->FollowHand();
     Send::SendMsg<SendType::ClickStation>();
     WindowMgr::Instance().OpenWindow<StationWindow>();
 }
 
 void BottomPanelProxy::OnBtnWaitClick() {
     facilities_->ShowHand(false);
+    for (const int index : FACILITY_HANDS) {
+        if (TeachInfo* step = TeachMgr::Instance().GetTeachInfo(index); step->IsEqualLevel() && step->CanShow())
+            step->FollowHand();
+    }
     WindowMgr::Instance().OpenWindow<FacilitiesWindow>();
 }
 
 void BottomPanelProxy::OnBtnOrderClick() {
-    order_->ShowHand(false);
+    order_->FollowHand();
     Send::SendMsg<SendType::BtnOrderClick>();
 }
 

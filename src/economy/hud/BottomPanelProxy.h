@@ -17,15 +17,22 @@ public:
     void OnOpen() override;
     void OnClose() override;
 
+protected:
+    void OnFrame() override;
+
 private:
     void RefreshBtn();
     void RefreshReadPoint();
     void RefreshFacilityPoint();
 
+    /// A refit of the world on screen can be taken now (FacilityMgr::HasRefitToTake).
+    [[nodiscard]] static bool CanTakeRefit();
+
     /// The player has just reached a page of the facilities window that came after its button.
     [[nodiscard]] static bool HasNewFacility();
 
     void OnCanShowTeach(TeachInfo* step);
+    void RefreshHands();
     void OnSetStationTip(bool show);
     void OnSaboteurDestorySuccess();
     void OnClearSaboteur();
@@ -47,6 +54,7 @@ private:
     std::optional<CountdownTip> ultraTip_;
     Object* handRepair_ = nullptr;
     Object* imgWaitNew_ = nullptr;
+    bool videoReady_ = false; ///< As the facilities button's red point last saw it.
     Object* imgStationNew_ = nullptr;
     Object* imgOrderNew_ = nullptr;
 };

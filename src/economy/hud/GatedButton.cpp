@@ -11,6 +11,7 @@ GatedButton::GatedButton(Object& button, int teachIndex, Slide::Track track, boo
     : slide_(button, track), hand_(button.Need("hand")), step_(TeachMgr::Instance().GetTeachInfo(teachIndex)),
       remoteSwitch_(remoteSwitch) {
     ShowHand(false);
+    TeachMgr::Instance().AddHand(teachIndex, [remoteSwitch] { return IsAllowed(remoteSwitch); });
 }
 
 void GatedButton::Refresh() {
@@ -34,11 +35,20 @@ void GatedButton::ShowHand(bool show) const {
 }
 
 void GatedButton::RefreshHand() const {
-    ShowHand(step_->IsEqualLevel());
+    ShowHand(TeachMgr::Instance().MayShowHand(step_));
+}
+
+void GatedButton::FollowHand() const {
+    ShowHand(false);
+    step_->FollowHand();
 }
 
 bool GatedButton::IsAllowed() const {
-    return !remoteSwitch_ || JsonMgr::Instance().CurJsonInfo().*remoteSwitch_;
+    return IsAllowed(remoteSwitch_);
+}
+
+bool GatedButton::IsAllowed(bool JsonInfo::*remoteSwitch) {
+    return !remoteSwitch || JsonMgr::Instance().CurJsonInfo().*remoteSwitch;
 }
 
 } // namespace lapfield

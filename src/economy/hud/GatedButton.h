@@ -27,11 +27,16 @@ public:
 
     void ShowHand(bool show) const;
 
-    /// The hand shows while the player has exactly the step's number of cars.
+    /// The hand shows while the player has exactly the step's number of cars, until it is followed, and only once
+    /// the hands of the steps that opened before it are followed (TeachMgr::MayShowHand).
     void RefreshHand() const;
+
+    /// The player pressed the button: its hand never shows again.
+    void FollowHand() const;
 
 private:
     [[nodiscard]] bool IsAllowed() const;
+    [[nodiscard]] static bool IsAllowed(bool JsonInfo::*remoteSwitch);
 
     Slide slide_;
     Object& hand_;

@@ -13,7 +13,9 @@
 #include "features/orders/OrderProxy.h"
 #include "features/sign_in/SignMgr.h"
 #include "features/skins/NewSkinProxy.h"
+#include "features/skins/SkinMgr.h"
 #include "features/tutorial/TeachMgr.h"
+#include "features/wheel/SpinMgr.h"
 #include "features/wheel/SpinWindow.h"
 #include "framework/core/AppOptions.h"
 #include "framework/numbers/BigNumAnimText.h"
@@ -47,6 +49,11 @@ void TopPanelProxy::Init() {
     newCar_.emplace(panel.Need("btnNewCar"), TeachMgr::TEACH_SKIN, NEW_CAR_TRACK);
     spin_.emplace(panel.Need("btnSpin"), TeachMgr::TEACH_SPIN, SPIN_TRACK, &JsonInfo::spin_enabled);
     spinUpY_ = spin_->Target().AnchoredPosition().y;
+    // A save from before hands were marked as followed: a wheel that has been spun, or a car that has been taken.
+    if (!SpinMgr::Instance().FirstSpin())
+        spin_->Step()->FollowHand();
+    if (SkinMgr::Instance().HasClickSkin())
+        newCar_->Step()->FollowHand();
     parts_.Init({&panel.Need<OrderProxy>("Order"), &panel.Need<NewSkinProxy>("btnNewCar"),
                  &panel.Need<BonusPanelProxy>("Bonus"), &panel.Need<BoostPanelProxy>("Boost")});
     if (AppOptions::Instance().debug)
@@ -67,6 +74,7 @@ void TopPanelProxy::OnOpen() {
     Listen<SendType::DiamondChange>({this, &TopPanelProxy::SetSuper});
     Listen<SendType::GoldChange>({this, &TopPanelProxy::SetGold});
     Listen<SendType::CanShowTeach>({this, &TopPanelProxy::OnCanShowTeach});
+    Listen<SendType::TeachHandFollowed>({this, &TopPanelProxy::RefreshHands});
     Listen<SendType::MoveBoostRoot>({this, &TopPanelProxy::OnMoveBoostRoot});
     Listen<SendType::OnBtnNewCarClick>({this, &TopPanelProxy::OnBtnNewCarClick});
     Listen<SendType::RefreshDaily>({this, &TopPanelProxy::CheckSignAnim});
@@ -130,11 +138,15 @@ void TopPanelProxy::CheckSignAnim() {
 }
 
 void TopPanelProxy::OnCanShowTeach(TeachInfo* step) {
-    for (GatedButton* button : {&*newCar_, &*spin_}) {
+    for (GatedButton* button : {&*newCar_, &*spin_})
         button->ShowBtn(step);
-        button->RefreshHand();
-    }
+    RefreshHands();
     SetSettingIcon();
+}
+
+void TopPanelProxy::RefreshHands() {
+    for (GatedButton* button : {&*newCar_, &*spin_})
+        button->RefreshHand();
 }
 
 void TopPanelProxy::OnMoveBoostRoot(bool isDown) {
@@ -153,11 +165,11 @@ void TopPanelProxy::OnBtnSettingClick() {
 
 void TopPanelProxy::OnBtnSpinClick() {
     WindowMgr::Instance().OpenWindow<SpinWindow>();
-    spin_->ShowHand(false);
+    spin_->FollowHand();
 }
 
 void TopPanelProxy::OnBtnNewCarClick() {
-    newCar_->ShowHand(false);
+    newCar_->FollowHand();
 }
 
 } // namespace lapfield

@@ -33,6 +33,7 @@ private:
     void CheckSignAnim();
 
     void OnCanShowTeach(TeachInfo* step);
+    void RefreshHands();
     void OnMoveBoostRoot(bool isDown);
     void OnBtnLevelClick();
     void OnBtnSettingClick();

@@ -2,6 +2,7 @@
 
 #include "features/tutorial/TeachMgr.h"
 #include "framework/core/Send.h"
+#include "services/ads/Admanager.h"
 #include "world/stations/WorldMgr.h"
 
 #include <algorithm>
@@ -57,6 +58,10 @@ bool RefitMgr::IsCanUnlock(int worldID) const {
 
 bool RefitMgr::IsCanUpgrade(int worldID) const {
     return std::ranges::any_of(GetRefitInfoList(worldID), &RefitInfo::IsShowSuperUpgrade);
+}
+
+bool RefitMgr::IsCanTakeUpgrade(int worldID) const {
+    return IsCanUpgrade(worldID) && Admanager::Instance().IsRewardADReady();
 }
 
 void RefitMgr::AutoRunData() {

@@ -34,6 +34,10 @@ public:
     /// A super upgrade is on offer in that world.
     [[nodiscard]] bool IsCanUpgrade(int worldID) const;
 
+    /// A super upgrade is on offer in that world and a rewarded video is ready to give it, so the player can take it
+    /// now. Without a video the offer's button is locked.
+    [[nodiscard]] bool IsCanTakeUpgrade(int worldID) const;
+
     /// The super manager's step: buys what it can in the world on screen.
     void AutoRunData();
 

@@ -28,6 +28,7 @@ void BoostPanelProxy::Init() {
     hand_ = &button.Need("hand");
     hand_->SetActive(false);
     teachBoost_ = TeachMgr::Instance().GetTeachInfo(TeachMgr::TEACH_BOOST);
+    TeachMgr::Instance().AddHand(TeachMgr::TEACH_BOOST);
     upY_ = Owner().AnchoredPosition().y;
     btnBoost_->SetEnabled(false);
 }
@@ -41,6 +42,7 @@ void BoostPanelProxy::OnOpen() {
 
     OnClick("btnBoost", [this] {
         hand_->SetActive(false);
+        teachBoost_->FollowHand();
         SettingsMgr::Instance().PlaySound(SoundType::Click);
         WindowMgr::Instance().OpenWindow<BonusWindow>();
     });
@@ -48,10 +50,15 @@ void BoostPanelProxy::OnOpen() {
     Listen<SendType::MoveBoostRoot>({this, &BoostPanelProxy::OnMoveBoostRoot});
     Listen<SendType::BonusTimeChange>({this, &BoostPanelProxy::OnBonusTimeChange});
     Listen<SendType::TeachIndexChange>({this, &BoostPanelProxy::RefreshBoost});
+    Listen<SendType::TeachHandFollowed>({this, &BoostPanelProxy::RefreshHand});
+}
+
+void BoostPanelProxy::RefreshHand() {
+    hand_->SetActive(TeachMgr::Instance().MayShowHand(teachBoost_));
 }
 
 void BoostPanelProxy::RefreshBoost() {
-    hand_->SetActive(teachBoost_->IsEqualLevel());
+    RefreshHand();
     if (teachBoost_->IsEnoguhLevel()) {
         ShowBoost();
     } else if (slide_->IsIn()) {

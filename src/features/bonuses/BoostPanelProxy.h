@@ -18,6 +18,7 @@ public:
 
 private:
     void RefreshBoost();
+    void RefreshHand();
     void ShowBoost();
     void Refresh(float secondsLeft);
 
@@ -30,7 +31,7 @@ private:
     Object* txtTimeRT_ = nullptr;
     Object* txtDesRT_ = nullptr;
     Object* hand_ = nullptr; ///< Shows while the first world has exactly the boost step's number of cars.
-    const TeachInfo* teachBoost_ = nullptr;
+    TeachInfo* teachBoost_ = nullptr;
     float upY_ = 0.0f; ///< Anchored y with no bonus offer below it, as its template places it.
     Tween upgradeTW_;
 };

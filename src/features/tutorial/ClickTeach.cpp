@@ -21,6 +21,7 @@ void ClickTeach::Init() {
     teachCars_ = TeachMgr::Instance().GetTeachInfo(TeachMgr::TEACH_CAR);
     teachHuman_ = TeachMgr::Instance().GetTeachInfo(TeachMgr::TEACH_FABRIC);
     hasTeachHuman_ = LocalSave::GetInt(TEACH_HUMAN, 0) == 1;
+    TeachMgr::Instance().AddHand(TeachMgr::TEACH_FABRIC);
     hand_->SetActive(false);
 }
 
@@ -29,6 +30,7 @@ void ClickTeach::OnOpen() {
     Listen<SendType::CtrlDown>({this, &ClickTeach::OnCtrlDown});
     Listen<SendType::CanShowTeach>({this, &ClickTeach::OnCanShowTeach});
     Listen<SendType::TeachIndexChange>({this, &ClickTeach::Refresh});
+    Listen<SendType::TeachHandFollowed>({this, &ClickTeach::Refresh});
 }
 
 void ClickTeach::Refresh() {
@@ -51,6 +53,8 @@ void ClickTeach::OnCtrlDown(const PointerEventData& event) {
         return;
     (isRight ? teachCars_ : teachHuman_)->SetHasTeach(true);
     HideTeach();
+    if (!isRight)
+        teachHuman_->FollowHand();
 }
 
 bool ClickTeach::IsShowCarTeach() const {
@@ -58,7 +62,7 @@ bool ClickTeach::IsShowCarTeach() const {
 }
 
 bool ClickTeach::IsShowHumanTeach() const {
-    return teachHuman_->IsEqualLevel() && !hasTeachHuman_;
+    return TeachMgr::Instance().MayShowHand(teachHuman_) && !hasTeachHuman_;
 }
 
 void ClickTeach::ShowTeach(ClickType half) {

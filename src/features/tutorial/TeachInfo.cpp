@@ -1,9 +1,9 @@
 #include "features/tutorial/TeachInfo.h"
 
-#include "economy/facilities/RefFacility.h"
 #include "economy/upgrades/BottomDataInfo.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "features/tutorial/EarlierTutorials.h"
 #include "features/tutorial/RefTeach.h"
 #include "features/tutorial/TeachMgr.h"
 #include "framework/core/Send.h"
@@ -16,7 +16,8 @@
 namespace lapfield {
 
 TeachInfo::TeachInfo(const RefTeach& row, const BottomDataInfo* carData)
-    : carData_(carData), teachIndex_(row.TeachIndex), teachLevel_(std::max(row.Level, 0) - 1), teachTime_(row.Time),
+    : carData_(carData), teachIndex_(row.TeachIndex), teachLevel_(std::max(row.Level, 0) - 1),
+      tableCars_(std::max(row.Level, 1)), teachTime_(row.Time),
       curTime_(std::max(0.0f, LocalSave::GetFloat(SaveKey(), 0.0f))), doneKey_(row.Des) {
     // A step is done only once it has shown, so its delay has run, whatever an earlier tutorial made it.
     if (HasTeach())
@@ -26,13 +27,7 @@ TeachInfo::TeachInfo(const RefTeach& row, const BottomDataInfo* carData)
 }
 
 bool TeachInfo::WasOpenedBefore() const {
-    if (HasTeach())
-        return true;
-    // The tabs of the station's window that a step brings in, and that were shown, stay shown.
-    return std::ranges::any_of(RefFacility::Rows(), [this](const RefFacility& tab) {
-        return tab.TeachIndex == teachIndex_ && tab.FacilitiesType != FacilitiesType::Station &&
-               LocalSave::GetInt(tab.ShowKey, 1) == 0;
-    });
+    return HasTeach() || EarlierTutorials::HadOpened(teachIndex_, carData_->DataLevel() + 1, curTime_, /*done=*/false);
 }
 
 void TeachInfo::KeepOpen() {
@@ -64,6 +59,17 @@ void TeachInfo::SetHasTeach(bool done) {
         LocalSave::SetBool(doneKey_, done);
 }
 
+bool TeachInfo::IsHandFollowed() const {
+    return LocalSave::GetBool(HandKey(), false);
+}
+
+void TeachInfo::FollowHand() {
+    if (IsHandFollowed())
+        return;
+    LocalSave::SetBool(HandKey(), true);
+    Send::SendMsg<SendType::TeachHandFollowed>();
+}
+
 bool TeachInfo::TryPass() {
     if (!CanShow())
         return false;
@@ -83,8 +89,12 @@ void TeachInfo::Update() {
         Send::SendMsg<SendType::CanShowTeach>(this);
 }
 
-std::string TeachInfo::SaveKey() const {
-    return fmt::format("Teach_Cut_Down_{}", teachIndex_);
+std::string TeachInfo::DelayKey(int teachIndex) {
+    return fmt::format("Teach_Cut_Down_{}", teachIndex);
+}
+
+std::string TeachInfo::HandKey() const {
+    return fmt::format("Teach_Hand_{}", teachIndex_);
 }
 
 } // namespace lapfield

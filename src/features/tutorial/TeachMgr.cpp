@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <tuple>
 
 namespace lapfield {
 namespace {
@@ -47,8 +48,34 @@ bool TeachMgr::HasTeachInfo(int index) const {
 int TeachMgr::GetMaxTeachLevel() const {
     int most = 1;
     for (const auto& step : itemInfoList_)
-        most = std::max(most, step->TeachLevel() + 1);
+        most = std::max(most, step->TableCars());
     return most;
+}
+
+void TeachMgr::AddHand(int index, std::function<bool()> isInPlay) {
+    hands_[index] = std::move(isInPlay);
+}
+
+bool TeachMgr::WantsHand(const TeachInfo& step) const {
+    const auto hand = hands_.find(step.Teach_Index());
+    return hand != hands_.end() && (!hand->second || hand->second()) && step.IsEqualLevel() && step.CanShow() &&
+           !step.IsHandFollowed();
+}
+
+bool TeachMgr::OpensBefore(const TeachInfo& first, const TeachInfo& second) const {
+    const auto place = [this](const TeachInfo& step) {
+        return std::ranges::find(itemInfoList_, &step, &std::unique_ptr<TeachInfo>::get) - itemInfoList_.begin();
+    };
+    return std::tuple(first.TeachLevel(), first.TeachTime(), place(first)) <
+           std::tuple(second.TeachLevel(), second.TeachTime(), place(second));
+}
+
+bool TeachMgr::MayShowHand(const TeachInfo* step) const {
+    if (!step || !WantsHand(*step))
+        return false;
+    return std::ranges::none_of(itemInfoList_, [&](const auto& other) {
+        return other.get() != step && WantsHand(*other) && OpensBefore(*other, *step);
+    });
 }
 
 void TeachMgr::OnNexTeach() {

@@ -4,6 +4,8 @@
 #include "features/tutorial/TeachInfo.h"
 #include "framework/core/Singleton.h"
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -38,13 +40,25 @@ public:
     /// Starts at 1 and rises with every NexTeach, whoever sends it.
     [[nodiscard]] int TeachIndex() const { return teachIndex_; }
 
-    /// The most cars that any step asks for.
+    /// The most cars that any row of the table asks for, whichever steps a save keeps open.
     [[nodiscard]] int GetMaxTeachLevel() const;
+
+    /// The step has a HUD hand, which is in play while `isInPlay` holds (always, without it). The HUD adds its hands
+    /// each time it is built.
+    void AddHand(int index, std::function<bool()> isInPlay = {});
+
+    /// One hand at a time: the step's hand may show while the first world has exactly the step's cars, the step is
+    /// open and its hand not yet followed, and no other hand that may show belongs to a step that opened before it (at
+    /// fewer cars, after a shorter delay, or earlier in the table).
+    [[nodiscard]] bool MayShowHand(const TeachInfo* step) const;
 
 private:
     void OnNexTeach();
+    [[nodiscard]] bool WantsHand(const TeachInfo& step) const;
+    [[nodiscard]] bool OpensBefore(const TeachInfo& first, const TeachInfo& second) const;
 
     std::vector<std::unique_ptr<TeachInfo>> itemInfoList_;
+    std::map<int, std::function<bool()>> hands_; ///< By step.
     TeachInfo missingStep_;
     int teachIndex_ = 1;
 };

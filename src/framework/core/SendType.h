@@ -135,6 +135,7 @@ enum class SendType {
     NexTeach,
     ClickLeftTimeChange,
     CanShowTeach,
+    TeachHandFollowed,
     FreeStateChange,
     CloseStationWin,
     ShowClickHand,
@@ -315,6 +316,7 @@ ArgList<int> ArgsOf(MessageTag<SendType::TeachIndexChange>); // The tutorial ste
 ArgList<> ArgsOf(MessageTag<SendType::NexTeach>);
 ArgList<float> ArgsOf(MessageTag<SendType::ClickLeftTimeChange>); // Seconds left.
 ArgList<TeachInfo*> ArgsOf(MessageTag<SendType::CanShowTeach>);
+ArgList<> ArgsOf(MessageTag<SendType::TeachHandFollowed>);          // A hand that waited for it may show now.
 ArgList<std::string> ArgsOf(MessageTag<SendType::FreeStateChange>); // The bonus's save key.
 ArgList<> ArgsOf(MessageTag<SendType::CloseStationWin>);
 ArgList<ClickType> ArgsOf(MessageTag<SendType::ShowClickHand>);

@@ -6,6 +6,7 @@
 #include "engine/scene/Object.h"
 #include "framework/pool/ParticleMgr.h"
 #include "framework/remote/JsonMgr.h"
+#include "framework/storage/LocalSave.h"
 #include "framework/util/ToolMgr.h"
 #include "world/earnings/EarnProxy.h"
 
@@ -19,10 +20,13 @@ constexpr float HEIGH_OFFSET = 50.0f;
 constexpr float FLIGHT_TIME = 1.0f;
 constexpr int FLIGHT_POINTS = 10;
 
+/// Stored once the first balloon has been tapped.
+constexpr const char* TAPPED_KEY = "Balloon_Tapped";
+
 } // namespace
 
 ClickGold::ClickGold(Object& itemGO)
-    : rootGO_(itemGO.Need("Root")), effectGO_(rootGO_.Need("effect")),
+    : rootGO_(itemGO.Need("Root")), effectGO_(rootGO_.Need("effect")), handGO_(rootGO_.Need("pointer")),
       boxCollider_(rootGO_.Need<BoxCollider>("New_01")) {
     rootGO_.SetActive(false);
 }
@@ -43,6 +47,7 @@ void ClickGold::Click(const BigNumber& flyNum) {
     if (!std::exchange(isShow_, false))
         return;
     rootGO_.SetActive(false);
+    LocalSave::SetBool(TAPPED_KEY, true);
     const BigNumber amount = flyNum * JsonMgr::Instance().CurJsonInfo().station_money_multiplier;
     ParticleMgr::Instance().CreateParticle(ParticleType::coinMore, TXT_SPAWN_POS + COINS_OFFSET);
     CurrencyMgr::Instance().AddGold(amount, GoldType::Gold);
@@ -65,6 +70,7 @@ void ClickGold::SetActiveShow(Vec3 start) {
 void ClickGold::SetLanded(bool isLanded) {
     boxCollider_.SetEnabled(isLanded);
     effectGO_.SetActive(isLanded);
+    handGO_.SetActive(isLanded && !LocalSave::GetBool(TAPPED_KEY, false));
 }
 
 } // namespace lapfield

@@ -24,6 +24,7 @@ private:
 
     Object& rootGO_;
     Object& effectGO_;
+    Object& handGO_; ///< Shows on the first balloon that lands, until it is tapped.
     BoxCollider& boxCollider_;
     Tween moveTW_;
     bool isShow_ = false;
