@@ -199,7 +199,7 @@ TEST_F(LapfieldProgram, ASegfaultWhileItEarnsLeavesAReportASoundSaveAndAWarningA
     EXPECT_THAT(game->Errors(), HasSubstr("The report is " + reports.front()));
     const std::string report = data.Read(std::filesystem::path(reports.front()).filename().string());
     EXPECT_THAT(report, HasSubstr("Lapfield stopped on SIGSEGV"));
-    EXPECT_THAT(report, testing::ContainsRegex("Backtrace:\n.*/lapfield\\(.*\nThe last lines of the log:"));
+    EXPECT_THAT(report, testing::ContainsRegex("\nBacktrace:\n.*/lapfield\\("));
     EXPECT_THAT(report, testing::ContainsRegex("The last lines of the log:\n.*info: RefDataMgr Init End"));
     EXPECT_GT(GoldIn(SqliteSave(data.Path()).Load()), gold);
 
