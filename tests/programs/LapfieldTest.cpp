@@ -211,6 +211,32 @@ TEST_F(LapfieldProgram, ASegfaultWhileItEarnsLeavesAReportASoundSaveAndAWarningA
     EXPECT_EQ(game->Errors().find(warning), game->Errors().rfind(warning));
 }
 
+TEST_F(LapfieldProgram, AFaultWhileItReadsTheSaveLeavesAReport) {
+    const rlimit noCoreFile{0, 0};
+    setrlimit(RLIMIT_CORE, &noCoreFile);
+    // A large save, whose backup at the start takes a while.
+    StoredValues values;
+    for (int key = 0; key < 100'000; ++key)
+        values.emplace(fmt::format("key{}", key), std::string(500, 'x'));
+    SqliteSave(data.Path()).Commit({.values = std::move(values)});
+    const std::string backup = data.Path() + "/save.db.bak";
+    std::filesystem::remove(backup);
+    Launch();
+    const auto isWritingTheBackup = [&] {
+        std::error_code gone;
+        for (const auto& open : std::filesystem::directory_iterator(fmt::format("/proc/{}/fd", game->Id()), gone)) {
+            if (std::filesystem::read_symlink(open.path(), gone).string().starts_with(backup))
+                return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(Eventually([&] { return game->HasEnded() || isWritingTheBackup(); })) << game->Errors();
+    game->Signal(SIGSEGV);
+    ASSERT_EQ(game->ExitCode(), 128 + SIGSEGV) << game->Errors();
+    EXPECT_THAT(game->Errors(), testing::Not(HasSubstr("RefDataMgr Init Start")));
+    EXPECT_THAT(game->Errors(), testing::ContainsRegex("Lapfield stopped on SIGSEGV.*The report is "));
+}
+
 std::string Contents(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), {}};
