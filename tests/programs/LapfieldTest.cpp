@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <filesystem>
@@ -103,6 +104,38 @@ TEST_F(LapfieldProgram, PlaysOnWhenTheReaderOfItsLogGoesAndQuitsWithACleanSave) 
     EXPECT_EQ(game->ExitCode(), 0);
     EXPECT_TRUE(SavedValues(data).contains("QUIT_GAME_RECORD"));
     EXPECT_FALSE(std::filesystem::exists(data.Path() + "/save.db-wal"));
+}
+
+TEST_F(LapfieldProgram, PlaysOnWithItsLogToAPipeThatNobodyReadsAndQuitsAtOnceWithItsSave) {
+    std::array<int, 2> log{};
+    ASSERT_EQ(pipe2(log.data(), O_CLOEXEC | O_NONBLOCK), 0);
+    fcntl(log[1], F_SETPIPE_SZ, 4096);
+    const std::string full(4096, 'x');
+    while (write(log[1], full.data(), full.size()) > 0) {
+    }
+    // The game gets the pipe as it would from a shell, which waits.
+    fcntl(log[1], F_SETFL, 0);
+    Launch({}, {}, log[1]);
+    close(log[1]);
+    ASSERT_TRUE(Eventually([this] { return game->HasEnded() || SavedValues(data).contains("OpenTimeKey"); }));
+    ASSERT_FALSE(game->HasEnded()) << "it ended with " << game->ExitCode();
+
+    std::string printed;
+    const auto readAll = [&] {
+        std::array<char, 4096> part{};
+        for (ssize_t got = 0; (got = read(log[0], part.data(), part.size())) > 0;)
+            printed.append(part.data(), static_cast<std::size_t>(got));
+    };
+    readAll();
+    const auto signalled = std::chrono::steady_clock::now();
+    game->Signal(SIGTERM);
+    EXPECT_EQ(game->ExitCode(), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - signalled, std::chrono::seconds(3));
+    EXPECT_TRUE(SavedValues(data).contains("QUIT_GAME_RECORD"));
+    readAll();
+    close(log[0]);
+    // What the full pipe could not take then came out at the end.
+    EXPECT_TRUE(printed.ends_with("\n") && printed.find("info: RefDataMgr Init End") != std::string::npos);
 }
 
 TEST_F(LapfieldProgram, AWideSizeBeyondTheDisplayGivesAPortraitWindowThatFits) {
