@@ -172,6 +172,29 @@ TEST_F(HostileRemoteTest, AnyFieldMayHoldWhatIsNoNumber) {
     TryInEveryField({"1e300", "null", R"([{"a": 1}])", R"("-inf")", R"("\u0000{0}")"});
 }
 
+using RepeatedFaultTest = WorldTest;
+
+TEST_F(RepeatedFaultTest, AFaultMetOnEveryFrameOrByEveryPassengerIsLoggedOnce) {
+    const struct {
+        const char* file;
+        const char* fault;
+    } cases[] = {
+        {"Worlds/America/Routes.yaml", "PathDic not contains"},
+        {"Templates/Human/Passenger.yaml", "has no child"},
+    };
+    for (const auto& [file, fault] : cases) {
+        SCOPED_TRACE(file);
+        assets.Write(file, "children: [{");
+        Start();
+        Wait(30.0);
+        EXPECT_THAT(log.TakeErrors(), testing::Contains(testing::HasSubstr(fault)));
+        Wait(120.0);
+        EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+        Quit();
+        fs::remove(fs::path(assets.Path()) / file);
+    }
+}
+
 /// The files of a large folder are dealt out to several tests.
 struct Share {
     const char* folder;
