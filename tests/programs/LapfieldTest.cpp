@@ -339,6 +339,30 @@ TEST_F(LapfieldProgram, SaysWhyItCannotStart) {
     expectRefusal({}, "already running");
 }
 
+TEST_F(LapfieldProgram, TakesAnEmptyHomeOrDataFolderVariableForNone) {
+    const TempFolder home;
+    const std::string noFolder = "There is no folder for the save (neither XDG_DATA_HOME nor HOME is set). Choose one "
+                                 "with --data-dir.";
+    const struct {
+        std::vector<std::string> environment;
+        std::string error;
+    } cases[] = {
+        {{"--unset=HOME", "--unset=XDG_DATA_HOME"}, noFolder},
+        {{"HOME=", "--unset=XDG_DATA_HOME"}, noFolder},
+        {{"HOME=", "XDG_DATA_HOME="}, noFolder},
+        // Where the save would be, and then no display to play on.
+        {{"HOME=" + home.Path(), "XDG_DATA_HOME="}, "There is no display"},
+    };
+    for (const auto& [environment, error] : cases) {
+        std::vector<std::string> command = environment;
+        command.insert(command.end(), {"DISPLAY=", "XDG_RUNTIME_DIR=", program, "--language", "en"});
+        Process refused(command);
+        EXPECT_EQ(refused.ExitCode(), 1) << refused.Errors();
+        EXPECT_THAT(refused.Errors(), HasSubstr(error));
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(home.Path() + "/.local/share/Morvix/Lapfield"));
+}
+
 TEST_F(LapfieldProgram, NamesTheFontsItLookedForWhereNoneOpens) {
     // The fonts' folder is hidden behind an empty one, for the game alone.
     Process isolated({"unshare", "--map-root-user", "--mount", "true"});
