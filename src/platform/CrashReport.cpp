@@ -23,7 +23,7 @@
 #include <iterator>
 #include <optional>
 #include <regex>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace lapfield {
@@ -88,8 +88,8 @@ std::array<char, 1024> terminateReason{}; ///< Set when std::terminate was calle
 std::array<char, 2 * 64 + 1> buildId{};   ///< In hexadecimal, from the program's GNU build-id note.
 std::array<char, SIGNAL_STACK_BYTES> mainSignalStack{};
 std::array<void*, 64> frames{};
-unsigned limitSeconds = CRASH_REPORT_SECONDS;
-std::atomic<pid_t> writer{0};    ///< The thread that writes the report, once one has begun.
+unsigned limitSeconds = CRASH_REPORT_SECONDS; ///< That writing the report may take.
+std::atomic<pid_t> writer{0};                 ///< The thread that writes the report, once one has begun.
 std::atomic<int> fatalSignal{0}; ///< What that thread met, which ends the process when the limit is reached.
 static_assert(std::atomic<pid_t>::is_always_lock_free, "a signal handler may use it");
 static_assert(std::atomic<int>::is_always_lock_free, "a signal handler may use it");
@@ -374,7 +374,7 @@ std::optional<std::pair<std::int64_t, std::int64_t>> ReportTime(const std::strin
     return time;
 }
 
-/// The reports in the folder, newest first. A file whose name only looks like one is left alone, with a word.
+/// The reports in the folder, newest first. What only looks like one is left alone, with a word.
 std::vector<fs::path> Reports(const std::string& folder) {
     std::vector<std::pair<std::pair<std::int64_t, std::int64_t>, fs::path>> found;
     std::error_code error;
@@ -382,10 +382,12 @@ std::vector<fs::path> Reports(const std::string& folder) {
         const std::string filename = entry.path().filename().string();
         if (!filename.starts_with("crash-"))
             continue;
-        if (const auto time = ReportTime(filename))
+        const auto time = ReportTime(filename);
+        // Only a file of its own: a start appends to the newest report, and would write through a link.
+        if (time && fs::is_regular_file(entry.symlink_status(error)))
             found.emplace_back(*time, entry.path());
         else
-            Log::Warning("{} is not named as the game names its crash reports, and is left alone", Log::Cut(filename));
+            Log::Warning("{} is not a crash report as the game writes them, and is left alone", Log::Cut(filename));
     }
     std::ranges::sort(found, std::greater());
     std::vector<fs::path> paths;

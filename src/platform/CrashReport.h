@@ -35,7 +35,8 @@ private:
 };
 
 /// At a start: logs a warning naming the newest report if no start has named it yet, and deletes all but the newest
-/// KEPT_CRASH_REPORTS. A file whose name is not a report's is named in a warning and kept.
+/// KEPT_CRASH_REPORTS. What only looks like a report, by its name or
+/// as a link or a folder, is named in a warning and kept.
 void NoteCrashReports(const std::string& folder);
 
 } // namespace lapfield

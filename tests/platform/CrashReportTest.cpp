@@ -65,9 +65,13 @@ TEST(CrashReportTest, AStartNamesTheNewestReportOnceAndKeepsTheFiveNewest) {
     LogWatch log;
     TempFolder data;
     const std::vector<std::string> strays{"crash-99999999999999999999.txt", "crash-1300-99999999999999999999.txt",
-                                          "crash-notes.txt"};
-    for (const std::string& name : strays)
+                                          "crash-notes.txt", "crash-2500.txt", "crash-3000.txt"};
+    for (const std::string& name : {strays[0], strays[1], strays[2]})
         data.Write(name, "not a report");
+    std::filesystem::create_directory(data.Path() + "/crash-2500.txt");
+    const TempFolder elsewhere;
+    elsewhere.Write("notes.txt", "Lapfield stopped on SIGSEGV (an invalid memory access).\n");
+    std::filesystem::create_symlink(elsewhere.Path() + "/notes.txt", data.Path() + "/crash-3000.txt");
     for (const char* name : {"crash-900.txt", "crash-1000.txt", "crash-1100.txt", "crash-1200.txt", "crash-1300.txt",
                              "crash-1300-2.txt", "crash-1400.txt", "crash-2000.txt"})
         data.Write(name, "Lapfield stopped on SIGSEGV (an invalid memory access).\n");
@@ -77,11 +81,12 @@ TEST(CrashReportTest, AStartNamesTheNewestReportOnceAndKeepsTheFiveNewest) {
     EXPECT_EQ(log.Count("the report is " + data.Path() + "/crash-2000.txt"), 1);
     EXPECT_EQ(log.Count("the report is"), 1);
     for (const std::string& name : strays)
-        EXPECT_EQ(log.Count(name + " is not named as the game names its crash reports"), 2) << name;
+        EXPECT_EQ(log.Count(name + " is not a crash report as the game writes them"), 2) << name;
     EXPECT_THAT(FilesIn(data),
                 testing::ElementsAre("crash-1200.txt", "crash-1300-2.txt", "crash-1300-99999999999999999999.txt",
-                                     "crash-1300.txt", "crash-1400.txt", "crash-2000.txt",
-                                     "crash-99999999999999999999.txt", "crash-notes.txt"));
+                                     "crash-1300.txt", "crash-1400.txt", "crash-2000.txt", "crash-2500.txt",
+                                     "crash-3000.txt", "crash-99999999999999999999.txt", "crash-notes.txt"));
+    EXPECT_EQ(elsewhere.Read("notes.txt"), "Lapfield stopped on SIGSEGV (an invalid memory access).\n");
 }
 
 TEST(CrashReportTest, TerminateWritesTheExceptionABacktraceAndTheLogBeforeTheProcessAborts) {
