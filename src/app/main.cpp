@@ -61,10 +61,11 @@ void RunFrames(Game& game, GameWindow& window, SdlAudio& audio) {
 void Play(const GameOptions& options) {
     const std::string assetFolder = FindAssetFolder();
     const std::string dataFolder = options.dataDir.empty() ? DefaultDataFolder() : options.dataDir;
+    // Before the save, whose reading and repair may meet a fault too.
+    InstallCrashReport(dataFolder);
     SqliteSave save(dataFolder);
     // After the save, which refuses a second game on the folder.
     NoteCrashReports(dataFolder);
-    InstallCrashReport(dataFolder);
     GameWindow window(options.size);
     window.SetIcon(assetFolder + "/Atlas/UI/iconCar.svg");
     SystemClock clock;

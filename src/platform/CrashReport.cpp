@@ -7,18 +7,23 @@
 #include <fcntl.h>
 #include <link.h>
 #include <sys/prctl.h>
+#include <ucontext.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <ctime>
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <regex>
+#include <utility>
 #include <vector>
 
 namespace lapfield {
@@ -50,6 +55,7 @@ constexpr std::array SIGNAL_CODES{
     SignalCode{0, SI_USER, "SI_USER, sent by a process"},
     SignalCode{0, SI_TKILL, "SI_TKILL, sent to the thread"},
     SignalCode{0, SI_QUEUE, "SI_QUEUE, queued by a process"},
+    SignalCode{0, SI_KERNEL, "SI_KERNEL, raised by the kernel, as for an address that no program may use"},
     SignalCode{SIGSEGV, SEGV_MAPERR, "SEGV_MAPERR, nothing is mapped there"},
     SignalCode{SIGSEGV, SEGV_ACCERR, "SEGV_ACCERR, no access is allowed there"},
     SignalCode{SIGBUS, BUS_ADRALN, "BUS_ADRALN, a misaligned address"},
@@ -66,9 +72,12 @@ constexpr std::array SIGNAL_CODES{
 
 constexpr const char* NOTED = "The game named this report in its log when it started again.\n";
 
-/// How long a thread that faults while another writes the report waits for it to end the process.
+/// A thread that faults while another writes the report waits for it to end the process, in steps of 10 ms.
 constexpr timespec WAIT_STEP{0, 10'000'000};
-constexpr int WAIT_STEPS = 1000;
+constexpr unsigned WAIT_STEPS_A_SECOND = 100;
+
+/// Reports of the same second after the first are named crash-<time>-2.txt and on.
+constexpr int MOST_REPORTS_A_SECOND = 1000;
 
 // Everything the handler touches is set up beforehand, in storage that is never allocated or freed.
 constexpr std::size_t PATH_BYTES = 4096;
@@ -79,8 +88,11 @@ std::array<char, 1024> terminateReason{}; ///< Set when std::terminate was calle
 std::array<char, 2 * 64 + 1> buildId{};   ///< In hexadecimal, from the program's GNU build-id note.
 std::array<char, SIGNAL_STACK_BYTES> mainSignalStack{};
 std::array<void*, 64> frames{};
-std::atomic<pid_t> writer{0}; ///< The thread that writes the report, once one has begun.
+unsigned limitSeconds = CRASH_REPORT_SECONDS; ///< That writing the report may take.
+std::atomic<pid_t> writer{0};                 ///< The thread that writes the report, once one has begun.
+std::atomic<int> fatalSignal{0}; ///< What that thread met, which ends the process when the limit is reached.
 static_assert(std::atomic<pid_t>::is_always_lock_free, "a signal handler may use it");
+static_assert(std::atomic<int>::is_always_lock_free, "a signal handler may use it");
 
 // What follows runs in a signal handler: write(2) and the like only, no allocation, no lock.
 
@@ -130,6 +142,33 @@ const char* DescribeCode(const siginfo_t& info) {
     return found == SIGNAL_CODES.end() ? "unknown" : found->description;
 }
 
+void PutAddress(int file, std::uintptr_t value) {
+    std::array<char, 24> address{'0', 'x'};
+    PutNumber(address.data() + 2, value, 16);
+    Put(file, address.data());
+}
+
+/// Where the thread was, from the context the kernel saved; the one thing a smashed stack cannot take away.
+void PutRegisters(int file, const void* context) {
+    if (context == nullptr)
+        return;
+    const auto& machine = static_cast<const ucontext_t*>(context)->uc_mcontext;
+#if defined(__x86_64__)
+    const auto pc = static_cast<std::uintptr_t>(machine.gregs[REG_RIP]);
+    const auto sp = static_cast<std::uintptr_t>(machine.gregs[REG_RSP]);
+#elif defined(__aarch64__)
+    const auto pc = static_cast<std::uintptr_t>(machine.pc);
+    const auto sp = static_cast<std::uintptr_t>(machine.sp);
+#else
+    return;
+#endif
+    Put(file, "The program counter was ");
+    PutAddress(file, pc);
+    Put(file, ", the stack pointer ");
+    PutAddress(file, sp);
+    Put(file, ".\n");
+}
+
 /// The thread, the fault and the game, a line each.
 void PutWhere(int file, const siginfo_t& info) {
     std::array<char, 17> thread{};
@@ -146,67 +185,129 @@ void PutWhere(int file, const siginfo_t& info) {
         // Sent, not a fault: the kernel gives the sender in place of an address.
         Put(file, "), from the process ");
         PutNumber(file, info.si_pid);
+    } else if (info.si_code == SI_KERNEL) {
+        Put(file, "), and the kernel gives no address");
     } else {
-        std::array<char, 24> address{'0', 'x'};
-        PutNumber(address.data() + 2, reinterpret_cast<std::uintptr_t>(info.si_addr), 16);
         Put(file, "), at the address ");
-        Put(file, address.data());
+        PutAddress(file, reinterpret_cast<std::uintptr_t>(info.si_addr));
     }
     Put(file, ".\nThe game is version " LAPFIELD_VERSION ", build ");
     Put(file, buildId[0] == '\0' ? "unknown" : buildId.data());
     Put(file, ".\n");
 }
 
-void WriteReport(int signal, const siginfo_t& info) {
+/// Creates the report, never over an earlier one: a second report of the same second is crash-<time>-2.txt.
+int CreateReport() {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
-    char* end = std::strcpy(reportPath.data(), reportPrefix.data()) + std::strlen(reportPrefix.data());
-    end = PutNumber(end, static_cast<std::uint64_t>(now.tv_sec));
-    std::strcpy(end, ".txt");
+    char* stem = std::strcpy(reportPath.data(), reportPrefix.data()) + std::strlen(reportPrefix.data());
+    stem = PutNumber(stem, static_cast<std::uint64_t>(now.tv_sec));
+    for (int number = 1; number <= MOST_REPORTS_A_SECOND; ++number) {
+        char* end = stem;
+        if (number > 1) {
+            *end++ = '-';
+            end = PutNumber(end, static_cast<std::uint64_t>(number));
+        }
+        std::strcpy(end, ".txt");
+        const int file = open(reportPath.data(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (file >= 0 || errno != EEXIST)
+            return file;
+    }
+    return -1;
+}
 
-    const int file = open(reportPath.data(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+/// Where the report is, on standard error. It comes last, for nobody may be reading it: the limit then ends the wait.
+void Announce(int signal, bool written) {
     Put(STDERR_FILENO, "Lapfield stopped on ");
     Put(STDERR_FILENO, Describe(signal));
-    if (file < 0) {
+    if (!written) {
         Put(STDERR_FILENO, ", and its report could not be written.\n");
         return;
     }
     Put(STDERR_FILENO, ". The report is ");
     Put(STDERR_FILENO, reportPath.data());
     Put(STDERR_FILENO, "\n");
+}
 
+/// What is sure to be at hand comes first, and the backtrace last: unwinding a smashed stack may fault again.
+void WriteReport(int signal, const siginfo_t& info, const void* context) {
+    const int file = CreateReport();
+    if (file < 0) {
+        Announce(signal, false);
+        return;
+    }
     Put(file, "Lapfield stopped on ");
     Put(file, Describe(signal));
     Put(file, ".\n");
     PutWhere(file, info);
+    PutRegisters(file, context);
     if (terminateReason[0] != '\0') {
         Put(file, "std::terminate was called: ");
         Put(file, terminateReason.data());
         Put(file, "\n");
     }
-    Put(file, "\nBacktrace:\n");
-    backtrace_symbols_fd(frames.data(), backtrace(frames.data(), static_cast<int>(frames.size())), file);
     Put(file, "\nThe last lines of the log:\n");
     Log::WriteTail(file);
+    Put(file, "\nBacktrace:\n");
+    backtrace_symbols_fd(frames.data(), backtrace(frames.data(), static_cast<int>(frames.size())), file);
     close(file);
+    Announce(signal, true);
 }
 
-void OnFatalSignal(int signal, siginfo_t* info, void* /*context*/) {
-    const pid_t self = gettid();
-    pid_t none = 0;
-    if (writer.compare_exchange_strong(none, self)) {
-        WriteReport(signal, *info);
-    } else if (none != self) {
-        // The writer ends the process once the report is whole. A thread that faulted while writing goes on to die.
-        for (int step = 0; step < WAIT_STEPS; ++step)
-            nanosleep(&WAIT_STEP, nullptr);
-    }
-    // The signal stays blocked until the handler returns, and then kills the process as it would have.
+/// Ends the process by the signal that was met. Safe in a signal handler, whichever thread runs it.
+[[noreturn]] void DieOf(int signal) {
     struct sigaction fallback {};
     fallback.sa_handler = SIG_DFL;
     sigemptyset(&fallback.sa_mask);
     sigaction(signal, &fallback, nullptr);
+    sigset_t deadly{};
+    sigemptyset(&deadly);
+    sigaddset(&deadly, signal);
+    sigprocmask(SIG_UNBLOCK, &deadly, nullptr);
     raise(signal);
+    _exit(128 + signal);
+}
+
+/// The report had its time: a stalled disk or a standard error that nobody reads must not keep the game from dying.
+void OnLimit(int /*alarm*/) {
+    DieOf(fatalSignal.load());
+}
+
+void StartLimit(int signal) {
+    fatalSignal.store(signal);
+    struct sigaction action {};
+    action.sa_handler = OnLimit;
+    action.sa_flags = SA_ONSTACK;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGALRM, &action, nullptr);
+    sigset_t timer{};
+    sigemptyset(&timer);
+    sigaddset(&timer, SIGALRM);
+    sigprocmask(SIG_UNBLOCK, &timer, nullptr);
+    alarm(limitSeconds);
+}
+
+void OnFatalSignal(int signal, siginfo_t* info, void* context) {
+    const pid_t self = gettid();
+    pid_t none = 0;
+    if (writer.compare_exchange_strong(none, self)) {
+        StartLimit(signal);
+        WriteReport(signal, *info, context);
+        // The signal stays blocked until the handler returns, and then kills the process as it would have.
+        struct sigaction fallback {};
+        fallback.sa_handler = SIG_DFL;
+        sigemptyset(&fallback.sa_mask);
+        sigaction(signal, &fallback, nullptr);
+        raise(signal);
+        return;
+    }
+    if (none != self) {
+        // The writer ends the process once the report is whole, or its limit does.
+        for (unsigned step = 0; step < limitSeconds * WAIT_STEPS_A_SECOND; ++step)
+            nanosleep(&WAIT_STEP, nullptr);
+    }
+    // A thread that faulted while writing goes on to die.
+    DieOf(signal);
 }
 
 [[noreturn]] void OnTerminate() {
@@ -257,16 +358,36 @@ int ReadBuildId(dl_phdr_info* program, std::size_t /*size*/, void* /*data*/) {
     return 1;
 }
 
-/// The reports in the folder, newest first.
+/// When a report was written, from its name: seconds, then its number within that second.
+std::optional<std::pair<std::int64_t, std::int64_t>> ReportTime(const std::string& filename) {
+    static const std::regex name(R"(crash-(\d+)(?:-(\d+))?\.txt)");
+    std::smatch match;
+    if (!std::regex_match(filename, match, name))
+        return {};
+    const auto read = [](const std::ssub_match& digits, std::int64_t& number) {
+        const std::string_view text(digits.first, digits.second);
+        return std::from_chars(text.data(), text.data() + text.size(), number).ec == std::errc();
+    };
+    std::pair<std::int64_t, std::int64_t> time{0, 1};
+    if (!read(match[1], time.first) || (match[2].matched && !read(match[2], time.second)))
+        return {};
+    return time;
+}
+
+/// The reports in the folder, newest first. What only looks like one is left alone, with a word.
 std::vector<fs::path> Reports(const std::string& folder) {
-    static const std::regex name(R"(crash-(\d+)\.txt)");
-    std::vector<std::pair<std::int64_t, fs::path>> found;
+    std::vector<std::pair<std::pair<std::int64_t, std::int64_t>, fs::path>> found;
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(folder, error)) {
-        std::smatch match;
         const std::string filename = entry.path().filename().string();
-        if (std::regex_match(filename, match, name))
-            found.emplace_back(std::stoll(match[1]), entry.path());
+        if (!filename.starts_with("crash-"))
+            continue;
+        const auto time = ReportTime(filename);
+        // Only a file of its own: a start appends to the newest report, and would write through a link.
+        if (time && fs::is_regular_file(entry.symlink_status(error)))
+            found.emplace_back(*time, entry.path());
+        else
+            Log::Warning("{} is not a crash report as the game writes them, and is left alone", Log::Cut(filename));
     }
     std::ranges::sort(found, std::greater());
     std::vector<fs::path> paths;
@@ -282,7 +403,8 @@ bool IsNoted(const fs::path& report) {
 
 } // namespace
 
-void InstallCrashReport(const std::string& folder) {
+void InstallCrashReport(const std::string& folder, unsigned limit) {
+    limitSeconds = limit;
     const std::string prefix = (fs::path(folder) / "crash-").string();
     std::strncpy(reportPrefix.data(), prefix.c_str(), reportPrefix.size() - 32);
     // The first backtrace loads what it needs, which a signal handler could not.

@@ -1,6 +1,7 @@
 // A report of how the game died: on a fatal signal or std::terminate, "crash-<unix time>.txt" in the data folder gets
-// the signal, the thread, the fault, the game's version and build, a backtrace and the last lines of the log, and the
-// process then dies as it would have. Whichever threads fault at once, the first one writes the one report.
+// the signal, the thread, the fault, the registers, the game's version and build, the last lines of the log and a
+// backtrace, and the process then dies as it would have. Whichever threads fault at once, the first one writes the one
+// report, and within a time limit, after which the process dies all the same.
 #pragma once
 
 #include <csignal>
@@ -12,8 +13,12 @@ namespace lapfield {
 /// Reports kept in the folder; older ones are deleted at the next start.
 inline constexpr int KEPT_CRASH_REPORTS = 5;
 
-/// From here on, a crash writes its report into `folder`. Once per process; it owns the fatal signals' handlers.
-void InstallCrashReport(const std::string& folder);
+/// Seconds that writing a report may take.
+inline constexpr unsigned CRASH_REPORT_SECONDS = 10;
+
+/// From here on, a crash writes its report into `folder`, never over an earlier one, and ends the process within
+/// `limit` seconds. Once per process; it owns the fatal signals' handlers, and SIGALRM's once a crash has begun.
+void InstallCrashReport(const std::string& folder, unsigned limit = CRASH_REPORT_SECONDS);
 
 /// Names the calling thread and, while it lives, gives it a signal stack of its own, so that a crash there, running out
 /// of stack included, leaves a report naming it. Every thread that the game starts makes one first (see StartThread).
@@ -30,7 +35,8 @@ private:
 };
 
 /// At a start: logs a warning naming the newest report if no start has named it yet, and deletes all but the newest
-/// KEPT_CRASH_REPORTS.
+/// KEPT_CRASH_REPORTS. What only looks like a report, by its name or
+/// as a link or a folder, is named in a warning and kept.
 void NoteCrashReports(const std::string& folder);
 
 } // namespace lapfield

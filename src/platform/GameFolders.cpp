@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -14,6 +15,12 @@ namespace {
 std::string TakePath(char* path) {
     const std::unique_ptr<char, decltype(&SDL_free)> owned(path, SDL_free);
     return path ? path : "";
+}
+
+/// By the desktop's standard, a variable that is empty is as good as one that is not set.
+bool IsSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
 }
 
 } // namespace
@@ -30,6 +37,12 @@ std::string FindAssetFolder() {
 }
 
 std::string DefaultDataFolder() {
+    if (!IsSet("XDG_DATA_HOME") && !IsSet("HOME"))
+        throw StartupError("There is no folder for the save (neither XDG_DATA_HOME nor HOME is set). Choose one with "
+                           "--data-dir.");
+    // SDL would take an empty one for the root folder. Nothing has started a thread that reads the environment yet.
+    if (!IsSet("XDG_DATA_HOME"))
+        unsetenv("XDG_DATA_HOME");
     std::string folder = TakePath(SDL_GetPrefPath("Morvix", "Lapfield"));
     if (folder.empty())
         throw StartupError(

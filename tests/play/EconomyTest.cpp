@@ -4,6 +4,9 @@
 #include "support/Heard.h"
 #include "support/PlayTest.h"
 
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
 namespace lapfield {
 namespace {
 
@@ -119,6 +122,7 @@ TEST_F(EconomyTest, ALevelThatTheManagerTookWhileTheWindowStoodOpenIsNotPaidAgai
 TEST_F(EconomyTest, UpgradesFollowTheirCurvesUpToTheirMaximum) {
     Seed({{"BottomSpeedData0", 29}, {"BottomPriceData0", 2}, {"BottomCarData0", 23}, {"BottomCarData1", -4}});
     Start();
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("The stored BottomCarData1 is -4")));
     SetGold(1e12);
     EXPECT_NEAR(Upgrades().speedData->GetCost().TurnToDoble(), 2'970'000, 1e-3);
     EXPECT_NEAR(Upgrades(2).speedData->GetCost().TurnToDoble(), 132e6, 10.0);
@@ -219,6 +223,9 @@ TEST_F(EconomyTest, AbsurdStoredLevelsAreHeldWithinBounds) {
     for (const auto& [stored, upgradeLevel, grade] : {std::tuple(-7, 0, 1), std::tuple(2'147'483'647, 1000, 4000)}) {
         Seed({{"BottomPriceData0", stored}, {"Grade", stored}});
         Start();
+        EXPECT_THAT(log.TakeErrors(), testing::UnorderedElementsAre(
+                                          testing::HasSubstr(fmt::format("The stored BottomPriceData0 is {},", stored)),
+                                          testing::HasSubstr(fmt::format("The stored Grade is {},", stored))));
         EXPECT_EQ(Upgrades().priceData->DataLevel(), upgradeLevel);
         EXPECT_EQ(GradeMgr::Instance().CurGrade(), grade);
         Quit();

@@ -1,4 +1,5 @@
 // Saves, remote documents and assets that are as wrong as they can be. Errors may be logged; the game must go on.
+#include "economy/level/GradeMgr.h"
 #include "framework/windows/WindowMgr.h"
 #include "platform/GameFolders.h"
 #include "platform/save/SqliteSave.h"
@@ -19,6 +20,7 @@ namespace lapfield {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::HasSubstr;
 
 /// Sorted paths from the asset folder, of the files in and below one of its folders.
 std::set<std::string> ShippedFiles(const std::string& folder) {
@@ -170,6 +172,50 @@ TEST_F(HostileRemoteTest, AnyFieldMayHoldAnyNumber) {
 
 TEST_F(HostileRemoteTest, AnyFieldMayHoldWhatIsNoNumber) {
     TryInEveryField({"1e300", "null", R"([{"a": 1}])", R"("-inf")", R"("\u0000{0}")"});
+}
+
+using HostileCountTest = WorldTest;
+
+TEST_F(HostileCountTest, ACountTheGameCannotHaveStoredIsLoggedOnceAndGoldThatIsNoAmountStartsAtItsDefault) {
+    Seed({{"BottomCarData0", 1'000'001},
+          {"Station_Index", 99},
+          {"Grade", -5},
+          {"NUMBER_KEYCURRENT_NAME", "lots"},
+          {"UNITS_KEYCURRENT_NAME", 3}});
+    Start();
+    EXPECT_THAT(log.TakeErrors(),
+                testing::UnorderedElementsAre(HasSubstr("The stored BottomCarData0 is 1000001, beyond 0 to"),
+                                              HasSubstr("The stored Station_Index is 99, beyond 0 to 7"),
+                                              HasSubstr("The stored Grade is -5, beyond 1 to"),
+                                              HasSubstr("The stored NUMBER_KEYCURRENT_NAME is no amount")));
+    EXPECT_EQ(WorldMgr::Instance().WorldID(), 0);
+    EXPECT_EQ(GradeMgr::Instance().CurGrade(), 1);
+    EXPECT_EQ(Gold(), 45.0);
+    Wait(5.0);
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+}
+
+using RepeatedFaultTest = WorldTest;
+
+TEST_F(RepeatedFaultTest, AFaultMetOnEveryFrameOrByEveryPassengerIsLoggedOnce) {
+    const struct {
+        const char* file;
+        const char* fault;
+    } cases[] = {
+        {"Worlds/America/Routes.yaml", "PathDic not contains"},
+        {"Templates/Human/Passenger.yaml", "has no child"},
+    };
+    for (const auto& [file, fault] : cases) {
+        SCOPED_TRACE(file);
+        assets.Write(file, "children: [{");
+        Start();
+        Wait(30.0);
+        EXPECT_THAT(log.TakeErrors(), testing::Contains(testing::HasSubstr(fault)));
+        Wait(120.0);
+        EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+        Quit();
+        fs::remove(fs::path(assets.Path()) / file);
+    }
 }
 
 /// The files of a large folder are dealt out to several tests.

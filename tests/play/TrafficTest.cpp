@@ -11,6 +11,8 @@
 #include "world/paths/PathItemView.h"
 #include "world/paths/Spliner.h"
 
+#include <gmock/gmock.h>
+
 #include <map>
 
 namespace lapfield {
@@ -237,6 +239,16 @@ TEST_F(TrafficTest, ACarDrivingIntoItsPlaceIsPassedOver) {
     Send::SendMsg<SendType::DriveCars>(0, 1);
     EXPECT_EQ(Car(0).CurCarState(), CarState::WaitPark);
     EXPECT_EQ(Car(1).CurCarState(), CarState::Drive);
+}
+
+TEST_F(TrafficTest, ADepartureThatFindsNoCarParkedIsLoggedOnceWhileItWaitsForOne) {
+    SeedWorld(0, {.cars = 1});
+    Start();
+    ASSERT_TRUE(WaitUntil([] { return Car(0).IsOnLap(); }));
+    Heard<SendType::HumanDrive> boarded;
+    Send::SendMsg<SendType::DriveCars>(0, 1);
+    ASSERT_TRUE(WaitUntil([&] { return boarded.Count() > 0; }));
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre("DriveCar is fail!"));
 }
 
 TEST_F(TrafficTest, EveryShippedLapPaysOnceAtItsGateAtEverySpeed) {

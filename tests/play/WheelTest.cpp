@@ -284,6 +284,7 @@ TEST_F(WheelTest, AStoredCountOfAdSpinsIsHeldToTheDaysSix) {
         Quit();
         Seed({{"DAILY_FREE_COUNT", used}});
         Start();
+        EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("The stored DAILY_FREE_COUNT is")));
         OpenWheel();
         EXPECT_EQ(Text("txtFreeCount"), shown);
     }

@@ -54,6 +54,8 @@ TEST_F(WorldsTest, AStoredWorldThatIsNotOpenStartsInTheFirst) {
     for (const int stored : {3, 8, -1}) {
         Seed({{"Station_Index", stored}});
         Start();
+        // A world beyond the eight is not one that the game stored.
+        EXPECT_EQ(log.TakeErrors().size(), stored == 3 ? 0U : 1U);
         EXPECT_EQ(WorldMgr::Instance().WorldID(), 0);
         EXPECT_EQ(World(0).State(), StationState::InUse);
         Quit();

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <filesystem>
@@ -103,6 +104,38 @@ TEST_F(LapfieldProgram, PlaysOnWhenTheReaderOfItsLogGoesAndQuitsWithACleanSave) 
     EXPECT_EQ(game->ExitCode(), 0);
     EXPECT_TRUE(SavedValues(data).contains("QUIT_GAME_RECORD"));
     EXPECT_FALSE(std::filesystem::exists(data.Path() + "/save.db-wal"));
+}
+
+TEST_F(LapfieldProgram, PlaysOnWithItsLogToAPipeThatNobodyReadsAndQuitsAtOnceWithItsSave) {
+    std::array<int, 2> log{};
+    ASSERT_EQ(pipe2(log.data(), O_CLOEXEC | O_NONBLOCK), 0);
+    fcntl(log[1], F_SETPIPE_SZ, 4096);
+    const std::string full(4096, 'x');
+    while (write(log[1], full.data(), full.size()) > 0) {
+    }
+    // The game gets the pipe as it would from a shell, which waits.
+    fcntl(log[1], F_SETFL, 0);
+    Launch({}, {}, log[1]);
+    close(log[1]);
+    ASSERT_TRUE(Eventually([this] { return game->HasEnded() || SavedValues(data).contains("OpenTimeKey"); }));
+    ASSERT_FALSE(game->HasEnded()) << "it ended with " << game->ExitCode();
+
+    std::string printed;
+    const auto readAll = [&] {
+        std::array<char, 4096> part{};
+        for (ssize_t got = 0; (got = read(log[0], part.data(), part.size())) > 0;)
+            printed.append(part.data(), static_cast<std::size_t>(got));
+    };
+    readAll();
+    const auto signalled = std::chrono::steady_clock::now();
+    game->Signal(SIGTERM);
+    EXPECT_EQ(game->ExitCode(), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - signalled, std::chrono::seconds(3));
+    EXPECT_TRUE(SavedValues(data).contains("QUIT_GAME_RECORD"));
+    readAll();
+    close(log[0]);
+    // What the full pipe could not take then came out at the end.
+    EXPECT_TRUE(printed.ends_with("\n") && printed.find("info: RefDataMgr Init End") != std::string::npos);
 }
 
 TEST_F(LapfieldProgram, AWideSizeBeyondTheDisplayGivesAPortraitWindowThatFits) {
@@ -199,7 +232,7 @@ TEST_F(LapfieldProgram, ASegfaultWhileItEarnsLeavesAReportASoundSaveAndAWarningA
     EXPECT_THAT(game->Errors(), HasSubstr("The report is " + reports.front()));
     const std::string report = data.Read(std::filesystem::path(reports.front()).filename().string());
     EXPECT_THAT(report, HasSubstr("Lapfield stopped on SIGSEGV"));
-    EXPECT_THAT(report, testing::ContainsRegex("Backtrace:\n.*/lapfield\\(.*\nThe last lines of the log:"));
+    EXPECT_THAT(report, testing::ContainsRegex("\nBacktrace:\n.*/lapfield\\("));
     EXPECT_THAT(report, testing::ContainsRegex("The last lines of the log:\n.*info: RefDataMgr Init End"));
     EXPECT_GT(GoldIn(SqliteSave(data.Path()).Load()), gold);
 
@@ -209,6 +242,32 @@ TEST_F(LapfieldProgram, ASegfaultWhileItEarnsLeavesAReportASoundSaveAndAWarningA
     game->Signal(SIGTERM);
     EXPECT_EQ(game->ExitCode(), 0) << game->Errors();
     EXPECT_EQ(game->Errors().find(warning), game->Errors().rfind(warning));
+}
+
+TEST_F(LapfieldProgram, AFaultWhileItReadsTheSaveLeavesAReport) {
+    const rlimit noCoreFile{0, 0};
+    setrlimit(RLIMIT_CORE, &noCoreFile);
+    // A large save, whose backup at the start takes a while.
+    StoredValues values;
+    for (int key = 0; key < 100'000; ++key)
+        values.emplace(fmt::format("key{}", key), std::string(500, 'x'));
+    SqliteSave(data.Path()).Commit({.values = std::move(values)});
+    const std::string backup = data.Path() + "/save.db.bak";
+    std::filesystem::remove(backup);
+    Launch();
+    const auto isWritingTheBackup = [&] {
+        std::error_code gone;
+        for (const auto& open : std::filesystem::directory_iterator(fmt::format("/proc/{}/fd", game->Id()), gone)) {
+            if (std::filesystem::read_symlink(open.path(), gone).string().starts_with(backup))
+                return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(Eventually([&] { return game->HasEnded() || isWritingTheBackup(); })) << game->Errors();
+    game->Signal(SIGSEGV);
+    ASSERT_EQ(game->ExitCode(), 128 + SIGSEGV) << game->Errors();
+    EXPECT_THAT(game->Errors(), testing::Not(HasSubstr("RefDataMgr Init Start")));
+    EXPECT_THAT(game->Errors(), testing::ContainsRegex("Lapfield stopped on SIGSEGV.*The report is "));
 }
 
 std::string Contents(const std::string& path) {
@@ -278,6 +337,30 @@ TEST_F(LapfieldProgram, SaysWhyItCannotStart) {
     expectRefusal({"SDL_VIDEODRIVER=dummy"}, "needs OpenGL ES 3.0");
     const SqliteSave otherGame(data.Path());
     expectRefusal({}, "already running");
+}
+
+TEST_F(LapfieldProgram, TakesAnEmptyHomeOrDataFolderVariableForNone) {
+    const TempFolder home;
+    const std::string noFolder = "There is no folder for the save (neither XDG_DATA_HOME nor HOME is set). Choose one "
+                                 "with --data-dir.";
+    const struct {
+        std::vector<std::string> environment;
+        std::string error;
+    } cases[] = {
+        {{"--unset=HOME", "--unset=XDG_DATA_HOME"}, noFolder},
+        {{"HOME=", "--unset=XDG_DATA_HOME"}, noFolder},
+        {{"HOME=", "XDG_DATA_HOME="}, noFolder},
+        // Where the save would be, and then no display to play on.
+        {{"HOME=" + home.Path(), "XDG_DATA_HOME="}, "There is no display"},
+    };
+    for (const auto& [environment, error] : cases) {
+        std::vector<std::string> command = environment;
+        command.insert(command.end(), {"DISPLAY=", "XDG_RUNTIME_DIR=", program, "--language", "en"});
+        Process refused(command);
+        EXPECT_EQ(refused.ExitCode(), 1) << refused.Errors();
+        EXPECT_THAT(refused.Errors(), HasSubstr(error));
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(home.Path() + "/.local/share/Morvix/Lapfield"));
 }
 
 TEST_F(LapfieldProgram, NamesTheFontsItLookedForWhereNoneOpens) {

@@ -27,6 +27,7 @@ public:
     [[nodiscard]] std::string Output() const { return files_.Read("out"); }
     [[nodiscard]] std::string Errors() const { return files_.Read("err"); }
     [[nodiscard]] double CpuSeconds() const;
+    [[nodiscard]] int Id() const { return id_; }
 
 private:
     void Reap(int options);

@@ -46,7 +46,7 @@ double ThresholdRise(int grade) {
 
 void GradeMgr::Init() {
     maxExp_ = BigNumber(MAX_EXP_NAME, DEFAULT_MAX_EXP);
-    curGrade_ = std::clamp(LocalSave::GetInt(GRADE, 1), 1, MAX_GRADE);
+    curGrade_ = LocalSave::GetIntIn(GRADE, 1, 1, MAX_GRADE);
     curExp_ = BigNumber(CUR_EXP_NAME, 0.0);
     if (!maxExp_.IsBiggerAndNotEquals(BigNumber(0.0)))
         maxExp_.Add(DEFAULT_MAX_EXP);

@@ -47,7 +47,7 @@ bool HasOwnIcon(int refitID, int worldID) {
 
 RefitInfo::RefitInfo(const RefRefit& row, int worldID, int refitIndex)
     : refRefit_(row), worldID_(worldID), refitIndex_(refitIndex),
-      curLevel_(std::clamp(LocalSave::GetInt(SaveKey(), 0), 0, MAX_STORED_LEVEL)),
+      curLevel_(LocalSave::GetIntIn(SaveKey(), 0, 0, MAX_STORED_LEVEL)),
       isSuperRefit_(LocalSave::GetBool(SuperKey(), false)), isTip_(LocalSave::GetBool(TipKey(), true)) {
     Refresh();
 }

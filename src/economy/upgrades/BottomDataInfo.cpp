@@ -26,7 +26,7 @@ constexpr int SUPER_REWARD_LEVELS = 3;
 /// A negative level would make the upgrade free, and a huge one would overflow what is counted from it.
 int LoadLevel(const std::string& key) {
     constexpr int LIMIT = 1000;
-    return std::clamp(LocalSave::GetInt(key, 0), 0, LIMIT);
+    return LocalSave::GetIntIn(key, 0, 0, LIMIT);
 }
 
 } // namespace

@@ -1,15 +1,20 @@
 #include "engine/core/Log.h"
 
+#include <fcntl.h>
+#include <poll.h>
 #include <spdlog/details/null_mutex.h>
 #include <spdlog/logger.h>
 #include <spdlog/pattern_formatter.h>
 #include <spdlog/sinks/base_sink.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <deque>
 #include <mutex>
 #include <string_view>
@@ -50,51 +55,136 @@ protected:
     void flush_() override {}
 };
 
-/// Prints to standard error, its level in colour on a terminal. Once the reader of a pipe there has gone, it prints
-/// nothing more, and the other sinks go on.
+/// Standard error as the log prints to it. A pipe or a terminal gets an open file description of its own that never
+/// waits, so that a reader who stops reading cannot hold up the game, and nothing else that shares standard error sees
+/// a change. A file is written as it is.
+struct Output {
+    Output() {
+        struct stat status {};
+        if (fstat(STDERR_FILENO, &status) != 0 || S_ISREG(status.st_mode))
+            return;
+        isSocket = S_ISSOCK(status.st_mode);
+        if (isSocket)
+            return;
+        const int own = open("/proc/self/fd/2", O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (own >= 0)
+            file = own;
+        else
+            mayWait = true;
+    }
+
+    ~Output() {
+        if (file != STDERR_FILENO)
+            close(file);
+    }
+
+    Output(const Output&) = delete;
+    Output& operator=(const Output&) = delete;
+
+    /// Bytes taken, or -1 with errno set; EAGAIN when they would have to wait.
+    [[nodiscard]] ssize_t Write(std::string_view text) const {
+        if (isSocket)
+            return send(file, text.data(), text.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (mayWait) {
+            // Standard error itself, only when it has room. A full pipe has none, and one whose reader has gone errs.
+            pollfd ready{.fd = file, .events = POLLOUT, .revents = 0};
+            if (poll(&ready, 1, 0) != 1) {
+                errno = EAGAIN;
+                return -1;
+            }
+            text = text.substr(0, std::min<std::size_t>(text.size(), PIPE_BUF));
+        }
+        return write(file, text.data(), text.size());
+    }
+
+    int file = STDERR_FILENO;
+    bool isSocket = false;
+    bool mayWait = false; ///< It is standard error itself, which may block.
+};
+
+/// Prints to standard error, its level in colour on a terminal, and never waits: what standard error cannot take at
+/// once is held, up to HELD_BYTES, and what does not fit then is dropped and counted. The count is printed once all
+/// that was held is out. Once the reader of a pipe there has gone, it prints nothing more, and the other sinks go on.
 class StandardErrorSink : public spdlog::sinks::base_sink<spdlog::details::null_mutex> {
+public:
+    StandardErrorSink() = default;
+    StandardErrorSink(const StandardErrorSink&) = delete;
+    StandardErrorSink& operator=(const StandardErrorSink&) = delete;
+
+    /// At the end, what it still can.
+    ~StandardErrorSink() override {
+        if (Drain() && dropped_ > 0)
+            HoldNote();
+        Drain();
+    }
+
 protected:
     void sink_it_(const spdlog::details::log_msg& message) override {
         if (readerGone_)
             return;
+        if (Drain() && dropped_ > 0)
+            HoldNote();
         spdlog::memory_buf_t text;
         formatter_->format(message, text);
         const std::string_view line(text.data(), text.size());
-        if (!inColour_ || message.color_range_end <= message.color_range_start) {
-            Print(line);
+        if (held_.size() + line.size() + COLOUR_BYTES > HELD_BYTES) {
+            ++dropped_;
             return;
         }
-        Print(line.substr(0, message.color_range_start));
-        Print(Colour(message.level));
-        Print(line.substr(message.color_range_start, message.color_range_end - message.color_range_start));
-        Print("\033[m");
-        Print(line.substr(message.color_range_end));
+        if (!inColour_ || message.color_range_end <= message.color_range_start) {
+            held_ += line;
+        } else {
+            held_ += line.substr(0, message.color_range_start);
+            held_ += Colour(message.level);
+            held_ += line.substr(message.color_range_start, message.color_range_end - message.color_range_start);
+            held_ += "\033[m";
+            held_ += line.substr(message.color_range_end);
+        }
+        Drain();
     }
 
     void flush_() override {}
 
 private:
+    static constexpr std::size_t HELD_BYTES = 64 * 1024;
+    static constexpr std::size_t COLOUR_BYTES = 16;
+
     static std::string_view Colour(spdlog::level::level_enum level) {
         if (level >= spdlog::level::err)
             return "\033[31m\033[1m";
         return level == spdlog::level::warn ? "\033[33m\033[1m" : "\033[32m";
     }
 
-    void Print(std::string_view text) {
-        while (!text.empty() && !readerGone_) {
-            const ssize_t wrote = write(STDERR_FILENO, text.data(), text.size());
+    /// How many lines were dropped, once all that came before them is out.
+    void HoldNote() {
+        const std::string note = fmt::format("{} lines of the log were dropped: nothing was reading them", dropped_);
+        const spdlog::details::log_msg message("lapfield", spdlog::level::warn, note);
+        spdlog::memory_buf_t text;
+        formatter_->format(message, text);
+        held_.assign(text.data(), text.size());
+        dropped_ = 0;
+    }
+
+    /// Writes what is held, as far as it goes without waiting. True when nothing is held any more.
+    bool Drain() {
+        while (!held_.empty() && !readerGone_) {
+            const ssize_t wrote = output_.Write(held_);
             if (wrote < 0 && errno == EINTR)
                 continue;
             if (wrote <= 0) {
                 readerGone_ = wrote < 0 && errno == EPIPE;
-                return;
+                return false;
             }
-            text.remove_prefix(static_cast<std::size_t>(wrote));
+            held_.erase(0, static_cast<std::size_t>(wrote));
         }
+        return held_.empty();
     }
 
+    Output output_;
     bool inColour_ = isatty(STDERR_FILENO) == 1;
     bool readerGone_ = false;
+    std::string held_;          ///< Printed, and not yet taken by standard error.
+    std::uint64_t dropped_ = 0; ///< Lines since the last that was held.
 };
 
 struct State {

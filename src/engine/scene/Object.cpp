@@ -207,7 +207,8 @@ void Object::PropagateShown(std::vector<Handle<Component>>& affected) {
 }
 
 void Object::ReportMissing(std::string_view what) const {
-    Log::Error("{} has no {}", Path(), what);
+    const std::string fault = fmt::format("{} has no {}", Path(), what);
+    Engine::Get().GetScene().missing_.Error(fault, "{}", fault);
 }
 
 Vec3 Object::AnchorOffset() const {

@@ -1,6 +1,7 @@
 // The tree of all objects, and the stepping of their components.
 #pragma once
 
+#include "engine/core/Log.h"
 #include "engine/scene/Object.h"
 
 namespace lapfield {
@@ -37,6 +38,9 @@ private:
     std::vector<Handle<Component>> enlisted_;
     std::vector<Handle<Component>> stepped_;
     std::vector<std::unique_ptr<Object>> destroyed_;
+    /// By object path and what it lacks. Every object made from a broken template lacks the same, and a template does
+    /// not change while the game runs, so each pooled passenger or car would otherwise log it again.
+    Log::Latch missing_;
 };
 
 } // namespace lapfield

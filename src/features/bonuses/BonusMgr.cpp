@@ -18,7 +18,7 @@ constexpr std::string_view BOOST_REWARD_COUNT = "BOOST_REWARD_COUNT";
 } // namespace
 
 void BonusMgr::Init() {
-    boostCount_ = std::clamp(LocalSave::GetInt(BOOST_REWARD_COUNT), 0, MAX_BOOST_COUNT - 1);
+    boostCount_ = LocalSave::GetIntIn(BOOST_REWARD_COUNT, 0, 0, MAX_BOOST_COUNT - 1);
     teachBoost_ = TeachMgr::Instance().GetTeachInfo(TeachMgr::TEACH_BOOST);
     offers_.Init();
     fly_.Init();

@@ -42,7 +42,7 @@ void Owe(const RefSpin& prize) {
 
 void SpinMgr::Init() {
     firstSpin_ = LocalSave::GetBool(FIRST_SPIN, true);
-    dailyFreeCount_ = std::clamp(LocalSave::GetInt(DAILY_FREE_COUNT), 0, MAX_DAILY_FREE);
+    dailyFreeCount_ = LocalSave::GetIntIn(DAILY_FREE_COUNT, 0, 0, MAX_DAILY_FREE);
     spinNum_ = BigNumber(SPIN_GOLD, 0.0);
     InitList();
     Send::RegisterMsg<SendType::RefreshDaily>({this, &SpinMgr::ResetDaily});

@@ -104,18 +104,20 @@ BigNumber::BigNumber(std::string key, double defaultValue) : key_(std::move(key)
     const std::string text = LocalSave::GetString(NUMBER_KEY + key_, fmt::format("{}", number_));
     const std::optional<double> amount = ParseNumber<double>(text);
     const bool isAmount = amount >= 0.0;
-    if (isAmount)
-        number_ = *amount;
-    else
+    if (!isAmount)
         Log::Error("The stored {}{} is no amount: \"{}\"", NUMBER_KEY, key_, Log::Cut(text));
-
-    if (const int stored = LocalSave::GetInt(UNITS_KEY + key_); stored >= 0 && stored <= MAX_UNITS)
-        units_ = stored;
-    else
+    const int stored = LocalSave::GetInt(UNITS_KEY + key_);
+    const bool isUnitCount = stored >= 0 && stored <= MAX_UNITS;
+    if (!isUnitCount)
         Log::Error("The stored {}{} is no unit count: {}", UNITS_KEY, key_, stored);
 
-    if (!isAmount)
+    // Either part alone means nothing: the default is an amount at unit 0.
+    if (!isAmount || !isUnitCount) {
         Save();
+        return;
+    }
+    number_ = *amount;
+    units_ = stored;
 }
 
 BigNumber::BigNumber(BigNumber&& other) noexcept

@@ -2,11 +2,22 @@
 
 #include "engine/Engine.h"
 #include "engine/Store.h"
+#include "engine/core/Log.h"
+
+#include <algorithm>
 
 namespace lapfield::LocalSave {
 
 int GetInt(std::string_view key, int defaultValue) {
     return Engine::Get().GetStore().GetInt(key, defaultValue);
+}
+
+int GetIntIn(std::string_view key, int defaultValue, int lowest, int highest) {
+    const int stored = GetInt(key, defaultValue);
+    const int taken = std::clamp(stored, lowest, highest);
+    if (taken != stored)
+        Log::Error("The stored {} is {}, beyond {} to {}: it is taken as {}", key, stored, lowest, highest, taken);
+    return taken;
 }
 
 void SetInt(std::string_view key, int value) {

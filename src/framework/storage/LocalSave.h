@@ -10,6 +10,10 @@ namespace lapfield::LocalSave {
 [[nodiscard]] int GetInt(std::string_view key, int defaultValue = 0);
 void SetInt(std::string_view key, int value);
 
+/// A stored count that the game can only have kept within `lowest` and `highest`. One beyond them was not written by
+/// the game: it is logged, and read as the nearer of the two.
+[[nodiscard]] int GetIntIn(std::string_view key, int defaultValue, int lowest, int highest);
+
 [[nodiscard]] float GetFloat(std::string_view key, float defaultValue = 0.0f);
 void SetFloat(std::string_view key, float value);
 

@@ -79,10 +79,11 @@ Routine ParkMgr::DriveBatch(int worldID, int count) {
     while (true) {
         if (count > 0 && untilNext <= 0.0f) {
             if (DriveCar(worldID)) {
+                driveFault_.Clear(std::to_string(worldID));
                 --count;
                 Send::SendMsg<SendType::HumanDrive>(worldID, 1);
             } else {
-                Log::Error("DriveCar is fail!");
+                driveFault_.Error(std::to_string(worldID), "DriveCar is fail!");
             }
             untilNext = CREATOR_INTERVAL_TIME;
         }

@@ -1,6 +1,7 @@
 // Owns the parking places of all worlds, and sends their cars out one after the other.
 #pragma once
 
+#include "engine/core/Log.h"
 #include "engine/timing/Routine.h"
 #include "framework/core/Singleton.h"
 #include "world/PerWorld.h"
@@ -37,6 +38,8 @@ private:
 
     PerWorld<std::vector<ParkInfo>> parksDic_;
     PerWorld<RoutineHandle> createDic_;
+    /// By world: a departure with no parked car is tried again at every interval until one parks.
+    Log::Latch driveFault_;
 };
 
 } // namespace lapfield

@@ -22,13 +22,16 @@ std::vector<PathItemView*> ListLevels(const Object& world) {
     return levels;
 }
 
-Splining::Spliner* Checked(Splining::Spliner* path, std::string_view kind, int stationID) {
-    if (!path)
-        Log::Error("{} spliner is null with stationID: {}", kind, stationID);
+} // namespace
+
+Splining::Spliner* PathMgr::Checked(Splining::Spliner* path, std::string_view kind, int stationID) const {
+    const std::string fault = fmt::format("{} {}", kind, stationID);
+    if (path)
+        missing_.Clear(fault);
+    else
+        missing_.Error(fault, "{} spliner is null with stationID: {}", kind, stationID);
     return path;
 }
-
-} // namespace
 
 void PathMgr::Init() {
     const Object* pathRoot = ObjectPool::Instance().Get("Road", "PathRoot", false);
@@ -40,9 +43,12 @@ void PathMgr::Init() {
 
 PathItemView* PathMgr::GetPathItemView(int stationID) const {
     const int index = RoadMgr::Instance().GetRoadLevel(stationID) - 1;
-    if (stationID >= 0 && stationID < std::ssize(pathDic_) && index < std::ssize(pathDic_[stationID]))
+    const std::string fault = fmt::format("level {} {}", stationID, index);
+    if (stationID >= 0 && stationID < std::ssize(pathDic_) && index < std::ssize(pathDic_[stationID])) {
+        missing_.Clear(fault);
         return pathDic_[stationID][index];
-    Log::Error("PathDic not contains {}", index);
+    }
+    missing_.Error(fault, "PathDic not contains {}", index);
     return nullptr;
 }
 

@@ -1,6 +1,7 @@
 // Finds the paths of all worlds, and hands out those of a world's present road level.
 #pragma once
 
+#include "engine/core/Log.h"
 #include "framework/core/Singleton.h"
 
 #include <vector>
@@ -23,7 +24,11 @@ public:
     [[nodiscard]] Splining::Spliner* GetCarPath(int stationID) const;
 
 private:
+    Splining::Spliner* Checked(Splining::Spliner* path, std::string_view kind, int stationID) const;
+
     std::vector<std::vector<PathItemView*>> pathDic_; ///< By world, then by road level less one.
+    /// A missing level or path is asked for by every passenger and car of its world, and stays missing.
+    mutable Log::Latch missing_;
 };
 
 } // namespace lapfield

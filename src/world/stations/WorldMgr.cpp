@@ -19,7 +19,7 @@ constexpr double TIP_WORLD_REWARD = 10000.0;
 } // namespace
 
 void WorldMgr::Init() {
-    worldID_ = LocalSave::GetInt(WORLD_INDEX, 0);
+    worldID_ = LocalSave::GetIntIn(WORLD_INDEX, 0, 0, WORLD_COUNT - 1);
     isMapClose_ = LocalSave::GetBool(SAVE_CLOSE_WIN_KEY, false);
     isAutoClose_ = LocalSave::GetBool(AUTO_CLOSE_KEY, true);
     for (int worldID = 0; worldID < WORLD_COUNT; ++worldID)

@@ -131,6 +131,12 @@ TEST_F(ObjectTest, AMissingChildIsReportedOnceAndGetsAStandIn) {
     EXPECT_THAT(log.TakeErrors(), ElementsAre("Window has no child \"Root/btn\"", "Window/Root/btn has no Probe"));
     EXPECT_EQ(&window.Need<Probe>("Root/btn"), &standIn);
     EXPECT_THAT(log.TakeErrors(), IsEmpty());
+
+    // Another object made alike, as a pool makes them from one template, lacks the same and says nothing more.
+    window.Destroy();
+    Step(1);
+    (void)Object::Create("Window").Need<Probe>("Root/btn");
+    EXPECT_THAT(log.TakeErrors(), IsEmpty());
 }
 
 } // namespace

@@ -171,10 +171,18 @@ TEST_F(BigNumberTest, WhatIsStoredAndMakesNoSenseIsLoggedAndReplaced) {
         EXPECT_EQ(LocalSave::GetString("NUMBER_KEYGold", ""), "45") << text;
     }
     for (const int units : {-1, std::numeric_limits<int>::max()}) {
+        LocalSave::SetString("NUMBER_KEYExp", "5");
         LocalSave::SetInt("UNITS_KEYExp", units);
-        EXPECT_EQ(BigNumber("Exp", 45).Units(), 0);
+        EXPECT_EQ(BigNumber("Exp", 45).ToRoundString(), "45");
         EXPECT_EQ(log.TakeErrors().size(), 1U);
+        EXPECT_EQ(LocalSave::GetInt("UNITS_KEYExp"), 0);
     }
+    // The default is an amount of the lowest unit, whatever unit the stored number had.
+    LocalSave::SetString("NUMBER_KEYGold", "lots");
+    LocalSave::SetInt("UNITS_KEYGold", 3);
+    EXPECT_EQ(BigNumber("Gold", 45).TurnToDoble(), 45);
+    EXPECT_EQ(log.TakeErrors().size(), 1U);
+    EXPECT_EQ(LocalSave::GetInt("UNITS_KEYGold"), 0);
 
     // Megabytes of it are logged by their beginning and their length.
     LocalSave::SetString("NUMBER_KEYGold", std::string(5'000'000, 'x'));
