@@ -57,49 +57,69 @@ protected:
 
 /// Standard error as the log prints to it. A pipe or a terminal gets an open file description of its own that never
 /// waits, so that a reader who stops reading cannot hold up the game, and nothing else that shares standard error sees
-/// a change. A file is written as it is.
-struct Output {
-    Output() {
-        struct stat status {};
-        if (fstat(STDERR_FILENO, &status) != 0 || S_ISREG(status.st_mode))
-            return;
-        isSocket = S_ISSOCK(status.st_mode);
-        if (isSocket)
-            return;
-        const int own = open("/proc/self/fd/2", O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-        if (own >= 0)
-            file = own;
-        else
-            mayWait = true;
-    }
+/// a change. A file is written as it is. When standard error is replaced (a child's redirection after a fork), the
+/// description follows it.
+class Output {
+public:
+    Output() { Follow(); }
 
-    ~Output() {
-        if (file != STDERR_FILENO)
-            close(file);
-    }
+    ~Output() { Close(); }
 
     Output(const Output&) = delete;
     Output& operator=(const Output&) = delete;
 
     /// Bytes taken, or -1 with errno set; EAGAIN when they would have to wait.
-    [[nodiscard]] ssize_t Write(std::string_view text) const {
-        if (isSocket)
-            return send(file, text.data(), text.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
-        if (mayWait) {
+    [[nodiscard]] ssize_t Write(std::string_view text) {
+        Follow();
+        if (isSocket_)
+            return send(file_, text.data(), text.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (mayWait_) {
             // Standard error itself, only when it has room. A full pipe has none, and one whose reader has gone errs.
-            pollfd ready{.fd = file, .events = POLLOUT, .revents = 0};
+            pollfd ready{.fd = file_, .events = POLLOUT, .revents = 0};
             if (poll(&ready, 1, 0) != 1) {
                 errno = EAGAIN;
                 return -1;
             }
             text = text.substr(0, std::min<std::size_t>(text.size(), PIPE_BUF));
         }
-        return write(file, text.data(), text.size());
+        return write(file_, text.data(), text.size());
     }
 
-    int file = STDERR_FILENO;
-    bool isSocket = false;
-    bool mayWait = false; ///< It is standard error itself, which may block.
+private:
+    /// Opens a description of its own unless standard error is still the file it was opened for.
+    void Follow() {
+        struct stat status {};
+        if (fstat(STDERR_FILENO, &status) != 0)
+            return;
+        if (followed_ && status.st_dev == device_ && status.st_ino == inode_)
+            return;
+        Close();
+        followed_ = true;
+        device_ = status.st_dev;
+        inode_ = status.st_ino;
+        isSocket_ = S_ISSOCK(status.st_mode);
+        mayWait_ = false;
+        if (S_ISREG(status.st_mode) || isSocket_)
+            return;
+        const int own = open("/proc/self/fd/2", O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (own >= 0)
+            file_ = own;
+        else
+            mayWait_ = true;
+    }
+
+    void Close() {
+        if (file_ != STDERR_FILENO)
+            close(file_);
+        file_ = STDERR_FILENO;
+    }
+
+    int file_ = STDERR_FILENO;
+    bool followed_ = false;
+    dev_t device_ = 0;
+    ino_t inode_ = 0;
+    bool isSocket_ = false;
+    bool mayWait_ = false; ///< It is standard error itself, which may block.
 };
 
 /// Prints to standard error, its level in colour on a terminal, and never waits: what standard error cannot take at
