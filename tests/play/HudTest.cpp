@@ -1,3 +1,5 @@
+#include "economy/level/GradeMgr.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/render/Atlas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -7,14 +9,18 @@
 #include "features/wheel/SpinWindow.h"
 #include "framework/pool/ParticleMgr.h"
 #include "framework/remote/JsonMgr.h"
+#include "framework/util/ToolMgr.h"
 #include "framework/windows/WindowMgr.h"
 #include "platform/GameFolders.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Renderer.h"
 #include "platform/graphics/Typeface.h"
+#include "playtest/SampleSaves.h"
 #include "support/Heard.h"
 #include "support/PlayTest.h"
+#include "world/PerWorld.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace lapfield {
@@ -318,28 +324,75 @@ TEST_F(HudTest, TheNewCarsLabelFitsUnderItsButtonInEveryLanguageOnEveryDevice) {
     }
 }
 
-TEST_F(HudTest, AStarOfExperienceRisesIntoTheLevelUpButtonWithoutCrossingItsLabel) {
+TEST_F(HudTest, AStarOfExperienceFliesClearOfEveryButtonIntoTheBarOrTheLevelUpButton) {
+    // Every button is out, and the star sets out from above a car at the gate in each world's view.
+    const Vec3 payingCar{83.0f, 8.0f, -9.7f};
     for (const auto& [width, height] : SCREENS) {
         config.size = {width, height};
-        StartWithCars(13);
-        Send::SendMsg<SendType::AddExp>(BigNumber(1e6));
-        Send::SendMsg<SendType::CreateExpEffect>(Vec3(81.5f, 12.3f, -9.7f)); // Where a lap pays.
-        Step();
+        for (int worldID = 0; worldID < WORLD_COUNT; ++worldID) {
+            for (const bool isLevelUp : {false, true}) {
+                SCOPED_TRACE(fmt::format("world {} at {}x{}{}", worldID, width, height, isLevelUp ? ", level up" : ""));
+                StoredValues save = EverythingBought(worldID);
+                save.erase("SUPER_MANAGER_TIME"); // It would open windows.
+                Seed(std::move(save));
+                SeedNumber("CURRENT_EXP", 0.0);
+                Start();
+                for (const std::string& window : Windows()) {
+                    if (window != "MainWindow")
+                        WindowMgr::Instance().CloseWindow(window);
+                }
+                if (isLevelUp) {
+                    BigNumber plenty(1.0);
+                    plenty.Times(ToolMgr::Pow(1000.0, 100));
+                    Send::SendMsg<SendType::AddExp>(plenty);
+                }
+                Wait(2.0); // The buttons slide in, and the laps earn experience.
+                for (GradeMgr& grade = GradeMgr::Instance(); !isLevelUp && grade.CanGradeUp();)
+                    grade.SetCurGrade(grade.CurGrade() + 1); // A higher level asks for more.
+                Step();
+                ASSERT_EQ(IsShown("TopPanel/Head/btnLevel"), isLevelUp);
+                const std::vector<Object*> before = AllShown("Exp(Clone)");
+                Send::SendMsg<SendType::CreateExpEffect>(payingCar);
+                Step();
 
-        SCOPED_TRACE(fmt::format("at {}x{}", width, height));
-        Canvas::UpdateLayout();
-        const Rect label = Canvas::ScreenRect(Shown("btnLevel/txtLabel"));
-        const float reach = 30.0f * static_cast<float>(width) / Canvas::WIDTH; // Half the star, in pixels.
-        const Object& star = Shown("Exp(Clone)");
-        for (int step = 0; step < 40; ++step, Step()) {
-            const Vec2 at = Canvas::WorldToScreen(star.Position());
-            EXPECT_FALSE(all(lessThan(label.min - reach, at)) && all(lessThan(at, label.max + reach)))
-                << "step " << step;
+                Canvas::UpdateLayout();
+                const std::string target = isLevelUp ? "Head/btnLevel/imgStar" : "Head/levelProgress/imgBG";
+                std::vector<std::pair<std::string, Rect>> avoided;
+                for (Button* button : Shown("Win_MainWindow").GetInChildren<Button>()) {
+                    const Object& owner = button->Owner();
+                    if (owner.IsShown() && owner.Path().find("btnLevel") == std::string::npos)
+                        avoided.emplace_back(owner.Path(), Canvas::ScreenRect(owner));
+                }
+                if (isLevelUp)
+                    avoided.emplace_back("the level-up label", Canvas::ScreenRect(Shown("btnLevel/txtLabel")));
+                for (const char* button : GATED_BUTTONS)
+                    ASSERT_TRUE(IsShown(button)) << button;
+                ASSERT_TRUE(IsShown("Boost/btnBoost"));
+                const float pixelsPerUnit = static_cast<float>(width) / Canvas::WIDTH;
+                // Laps raise stars of their own under double experience: they are watched too.
+                const Object* star = nullptr;
+                for (const Object* each : AllShown("Exp(Clone)"))
+                    star = std::ranges::count(before, each) == 0 ? each : star;
+                ASSERT_TRUE(star);
+                for (int step = 0; step < 40; ++step, Step()) {
+                    for (Object* each : AllShown("Exp(Clone)")) {
+                        const auto& particles = each->Need<ParticleSystem>();
+                        if (particles.ParticleCount() == 0)
+                            continue;
+                        const Vec2 at = Canvas::WorldToScreen(each->Position());
+                        const Vec2 size = particles.ParticleSize(0);
+                        const float reach = 0.5f * std::max(size.x, size.y) * pixelsPerUnit;
+                        for (const auto& [name, rect] : avoided)
+                            EXPECT_FALSE(all(lessThan(rect.min - reach, at)) && all(lessThan(at, rect.max + reach)))
+                                << "step " << step << " over " << name;
+                    }
+                }
+                EXPECT_LT(
+                    glm::distance(Canvas::WorldToScreen(star->Position()), Canvas::ScreenRect(Shown(target)).Centre()),
+                    1.0f);
+                Quit();
+            }
         }
-        EXPECT_LT(glm::distance(Canvas::WorldToScreen(star.Position()),
-                                Canvas::ScreenRect(Shown("btnLevel/imgStar")).Centre()),
-                  1.0f);
-        Quit();
     }
 }
 

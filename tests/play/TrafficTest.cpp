@@ -24,6 +24,10 @@ constexpr int BEYOND_TOP_SPEED = 90;
 /// How near the centres of two cars may come while they queue into the car park: about a car's length.
 constexpr float QUEUE_GAP = 5.0f;
 
+/// Half the width and half the length of a car's body with its bumpers; the tyres stand out a little further.
+constexpr float CAR_HALF_WIDTH = 1.45f;
+constexpr float CAR_HALF_LENGTH = 3.05f;
+
 /// The player levels at which a world's road widens, counted from the level that opens the world.
 constexpr int LEVELS_PER_ROAD = 15;
 
@@ -52,6 +56,51 @@ float NearestInQueue(int worldID) {
         }
     }
     return nearest;
+}
+
+/// Where a car's body stands on the ground, as its model is drawn: turned by its drift.
+struct Footprint {
+    Vec2 centre;
+    Vec2 side;
+    Vec2 nose;
+};
+
+Footprint FootprintOf(const CarInfo& car) {
+    const Splining::Pose pose = car.GetPose();
+    const Quat body = pose.rotation * FromEuler({0.0f, car.Drift().Angle(), 0.0f});
+    const Vec3 side = body * Vec3(1.0f, 0.0f, 0.0f);
+    const Vec3 nose = body * Vec3(0.0f, 0.0f, 1.0f);
+    return {
+        {pose.position.x, pose.position.z}, glm::normalize(Vec2(side.x, side.z)), glm::normalize(Vec2(nose.x, nose.z))};
+}
+
+/// The gap between two bodies along the axis that parts them best; below zero, they overlap by at least as much.
+float Clearance(const Footprint& one, const Footprint& other) {
+    const auto reach = [](const Footprint& car, Vec2 axis) {
+        return CAR_HALF_WIDTH * std::abs(glm::dot(car.side, axis)) +
+               CAR_HALF_LENGTH * std::abs(glm::dot(car.nose, axis));
+    };
+    float clearance = std::numeric_limits<float>::lowest();
+    for (const Vec2 axis : {one.side, one.nose, other.side, other.nose}) {
+        const float apart = std::abs(glm::dot(other.centre - one.centre, axis));
+        clearance = std::max(clearance, apart - reach(one, axis) - reach(other, axis));
+    }
+    return clearance;
+}
+
+/// The least clearance between two cars of a world that are on their lap, on the same level of the road.
+float LeastClearanceOnTheLap(int worldID) {
+    float least = std::numeric_limits<float>::max();
+    const auto& cars = CarMgr::Instance().GetCarInfoList(worldID);
+    for (auto first = cars.begin(); first != cars.end(); ++first) {
+        for (auto second = std::next(first); second != cars.end(); ++second) {
+            const CarInfo& one = **first;
+            const CarInfo& other = **second;
+            if (one.IsOnLap() && other.IsOnLap() && std::abs(one.Position().y - other.Position().y) < 2.0f)
+                least = std::min(least, Clearance(FootprintOf(one), FootprintOf(other)));
+        }
+    }
+    return least;
 }
 
 /// Follows every car from step to step, and fails the test when a rule of the traffic is broken.
@@ -200,9 +249,10 @@ TEST_F(TrafficTest, AFullCarParkKeepsTheRulesWhenCarsAreSentOutWhileMovingUp) {
     EXPECT_GE(std::get<1>(std::ranges::max(batches.posts)), 20);
 }
 
-TEST_F(TrafficTest, FullFleetsKeepTheirDistanceWhileTheyQueueIntoTheCarParkAtEveryRoadLevel) {
+TEST_F(TrafficTest, FullFleetsKeepTheirDistanceOnTheLapAndIntoTheCarParkAtEveryRoadLevelWhileThePlayerTaps) {
     // Every world is open and full at once, so their batches often leave together. The first player level has every
-    // road at its first level; at each later one, one world has its second and the worlds before it their third.
+    // road at its first level; at each later one, one world has its second and the worlds before it their third. The
+    // player taps for speed now and then, which changes it while cars wait for their passengers.
     std::vector<int> grades{1};
     for (int worldID = 0; worldID < WORLD_COUNT; ++worldID)
         grades.push_back(WorldMgr::WORLD_LEVEL * worldID + LEVELS_PER_ROAD);
@@ -220,14 +270,21 @@ TEST_F(TrafficTest, FullFleetsKeepTheirDistanceWhileTheyQueueIntoTheCarParkAtEve
         Start();
         PerWorld<float> nearest;
         nearest.fill(std::numeric_limits<float>::max());
+        PerWorld<float> onTheLap = nearest;
         for (int step = 0; step < 180 * Time::STEPS_PER_SECOND; ++step) {
+            if (AboutEvery(0.7f))
+                Tap(0.8f, 0.6f);
             Step();
-            for (int worldID = 0; worldID < WORLD_COUNT; ++worldID)
+            for (int worldID = 0; worldID < WORLD_COUNT; ++worldID) {
                 nearest[worldID] = std::min(nearest[worldID], NearestInQueue(worldID));
+                onTheLap[worldID] = std::min(onTheLap[worldID], LeastClearanceOnTheLap(worldID));
+            }
         }
-        for (int worldID = 0; worldID < WORLD_COUNT; ++worldID)
-            EXPECT_GE(nearest[worldID], QUEUE_GAP)
-                << "world " << worldID << " at road level " << RoadLevel(grade, worldID);
+        for (int worldID = 0; worldID < WORLD_COUNT; ++worldID) {
+            SCOPED_TRACE(fmt::format("world {} at road level {}", worldID, RoadLevel(grade, worldID)));
+            EXPECT_GE(nearest[worldID], QUEUE_GAP);
+            EXPECT_GT(onTheLap[worldID], 0.0f);
+        }
     }
 }
 

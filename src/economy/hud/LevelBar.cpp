@@ -21,8 +21,10 @@ namespace {
 constexpr float FILL_TIME = 0.2f;
 constexpr float EFFECT_TIME = 0.65f;
 
-/// Canvas units below the level-up button's star from which a star rises into it.
-constexpr float RISE = 100.0f;
+/// The way of a star into the level-up button's own star, in canvas units from it. The boost button stands below that
+/// star and the label beside it: the star comes up past the boost button's side, and slips in between the two.
+constexpr Vec3 PAST_BOOST{30.0f, -150.0f, 0.0f};
+constexpr Vec3 BETWEEN{4.0f, -40.0f, 0.0f};
 
 } // namespace
 
@@ -57,11 +59,11 @@ void LevelBar::CreateExpEffect(const Vec3& scenePoint) {
         Tween::Move(*effect, bar_.Position(), EFFECT_TIME).OnComplete([&bar = bar_] { bar.Need<Animator>().Play(); });
         return;
     }
-    // The level-up button stands where the bar was: the star goes into the button's own star, rising from under it
-    // rather than crossing the label.
+    // The level-up button stands where the bar was: the star goes into the button's own star rather than crossing
+    // the label.
     const Vec3 star = button_.Need("imgStar").Position();
-    const Vec3 below = star - Vec3(0.0f, RISE * Canvas::Unit(), 0.0f);
-    Tween::Path(*effect, {below, star}, EFFECT_TIME, PathType::Linear);
+    Tween::Path(*effect, {star + PAST_BOOST * Canvas::Unit(), star + BETWEEN * Canvas::Unit(), star}, EFFECT_TIME,
+                PathType::Linear);
 }
 
 void LevelBar::SetLevelActive(bool isCanUpgrade) {

@@ -57,6 +57,11 @@ Vec3 ParticleSystem::ParticlePosition(int index) const {
     return particle.origin + emitter_.MotionAt(particle.seed, particle.age, Box(), particle.turn).position;
 }
 
+Vec2 ParticleSystem::ParticleSize(int index) const {
+    const Particle& particle = particles_[index];
+    return emitter_.LookAt(particle.seed, particle.age).size;
+}
+
 void ParticleSystem::SetParticlePosition(int index, Vec3 position) {
     particles_[index].origin += position - ParticlePosition(index);
 }

@@ -36,6 +36,8 @@ public:
     [[nodiscard]] int ParticleCount() const { return static_cast<int>(particles_.size()); }
     [[nodiscard]] Vec3 ParticlePosition(int index) const;
     void SetParticlePosition(int index, Vec3 position);
+    /// Width and height as drawn now, before the scale of the space.
+    [[nodiscard]] Vec2 ParticleSize(int index) const;
 
     void Draw(Painter& painter) override;
 

@@ -40,12 +40,12 @@ void CarInfo::SetData(Splining::Spliner& spliner, ParkInfo& parkInfo, bool isTra
         CoDelegator::Coroutine(RunSpawnClock());
 }
 
-void CarInfo::Update(float globalSpeed) {
+void CarInfo::Update(float globalSpeed, float furthest) {
     globalSpeed_ = globalSpeed;
     if (!IsOnLap())
         return;
     const float fromProgress = GetMoveProgress();
-    moveTime_ += Time::DELTA * GetCarSpeed();
+    moveTime_ = std::max(std::min(moveTime_ + Time::DELTA * GetCarSpeed(), furthest * ONE_CIRCLE_TIME), moveTime_);
     CheckDrift(fromProgress);
     if (GetMoveProgress() >= 1.0f)
         ParkCar();
@@ -114,6 +114,9 @@ Routine CarInfo::PullOut() {
     if (WorldMgr::Instance().WorldID() == worldID_)
         Send::SendMsg<SendType::CreateDriveTip>(TIP_POS, Position(), std::string("icon_human"), DRIVE_ANIM_TIME);
     co_await Seconds{DRIVE_ANIM_TIME};
+    while (!CarMgr::Instance().CanPullOut(worldID_))
+        co_await NextFrame{};
+    CarMgr::Instance().OnPullOut(worldID_);
     MoveRotate(curSpliner_->Bezier().GetFirsetPoint(), &CarInfo::StartLap);
 }
 

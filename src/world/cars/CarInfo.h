@@ -37,8 +37,9 @@ public:
     /// The car jumps to the same fraction of the new path.
     void SetCurSpliner(Splining::Spliner& spliner) { curSpliner_ = &spliner; }
 
-    /// `globalSpeed` is the car speed of the whole world in this frame.
-    void Update(float globalSpeed);
+    /// `globalSpeed` is the car speed of the whole world in this frame. On the lap, the car comes no further than
+    /// `furthest`, a fraction of its path.
+    void Update(float globalSpeed, float furthest = 1.0f);
 
     /// Sends a parked car out, and frees its place.
     void DriveCar();

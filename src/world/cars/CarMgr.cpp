@@ -1,6 +1,7 @@
 #include "world/cars/CarMgr.h"
 
 #include "economy/upgrades/BottomDataMgr.h"
+#include "engine/core/Time.h"
 #include "features/bonuses/BonusMgr.h"
 #include "features/saboteurs/SaboteurMgr.h"
 #include "features/skins/SkinMgr.h"
@@ -10,6 +11,7 @@
 #include "world/input/PlayerMgr.h"
 #include "world/parking/ParkMgr.h"
 #include "world/paths/PathMgr.h"
+#include "world/paths/Spliner.h"
 #include "world/stations/WorldMgr.h"
 
 #include <fmt/core.h>
@@ -39,6 +41,10 @@ void SetNewSkin(CarMgr::CarList& cars) {
     }
 }
 
+/// Along the path from a car's centre to that of the car ahead, in scene units: a car's length, and room for both to
+/// drift sideways.
+constexpr float FOLLOWING_GAP = 8.0f;
+
 } // namespace
 
 void CarMgr::Init() {
@@ -59,9 +65,35 @@ void CarMgr::Update() {
         const float globalSpeed = GetGlobalSpeed(worldID);
         if (std::exchange(fleet.globalSpeed, globalSpeed) != globalSpeed)
             RefreshCarTWSpeed(worldID);
-        for (const auto& car : fleet.cars)
+        StepOnLap(fleet, globalSpeed);
+        fleet.sincePullOut += Time::DELTA * globalSpeed / GetDefaultSpeed(worldID);
+    }
+}
+
+void CarMgr::StepOnLap(Fleet& fleet, float globalSpeed) {
+    // Cars that left at the pace of a batch keep well apart. But one that slows, to drift or at the end of a speed-up,
+    // lets the next one close up, the more so the faster they go: it then keeps the next one behind it.
+    fleet.onLap.clear();
+    for (const auto& car : fleet.cars) {
+        if (car->IsOnLap())
+            fleet.onLap.push_back(car.get());
+        else
             car->Update(globalSpeed);
     }
+    std::ranges::sort(fleet.onLap, std::ranges::greater{}, &CarInfo::GetMoveProgress);
+    const CarInfo* ahead = nullptr;
+    for (CarInfo* car : fleet.onLap) {
+        const bool isFollowing = ahead && ahead->IsOnLap() && ahead->CurSpliner() == car->CurSpliner();
+        const float gap = FOLLOWING_GAP / car->CurSpliner()->Path().Length();
+        car->Update(globalSpeed, isFollowing ? ahead->GetMoveProgress() - gap : 1.0f);
+        ahead = car;
+    }
+}
+
+bool CarMgr::CanPullOut(int worldID) const {
+    // The departures' timer counts down what this clock counts up: they may part in the last bit.
+    constexpr float ROUNDING = 1e-4f;
+    return fleets_[worldID].sincePullOut >= ParkMgr::CREATOR_INTERVAL_TIME - ROUNDING;
 }
 
 const CarMgr::CarList& CarMgr::GetCurrentInfoList() const {

@@ -5,6 +5,7 @@
 #include "world/PerWorld.h"
 #include "world/cars/CarInfo.h"
 
+#include <limits>
 #include <string>
 
 namespace lapfield {
@@ -33,6 +34,13 @@ public:
     /// No car is driving into a place.
     [[nodiscard]] bool IsEmptyParkCar(int worldID) const { return !IsAnyAway(worldID, CarState::WaitPark); }
 
+    /// Whether a car of the world that has waited for its passenger may drive out now: the car before it left its place
+    /// at least a departure's pace ago, counted at the speed ratio as the departures are. The wait for the passenger is
+    /// counted in plain seconds, so a change of speed during it would otherwise close up the cars that it holds, and
+    /// they would drive into each other where the lap begins.
+    [[nodiscard]] bool CanPullOut(int worldID) const;
+    void OnPullOut(int worldID) { fleets_[worldID].sincePullOut = 0.0f; }
+
     /// The number of cars that the world's upgrade pays for.
     [[nodiscard]] float GetMaxCarCount(int stationID) const;
 
@@ -53,7 +61,9 @@ private:
     struct Fleet {
         CarList cars;
         std::vector<CarInfo*> away;
-        float globalSpeed = 0.0f; ///< In the last step.
+        float globalSpeed = 0.0f;                               ///< In the last step.
+        float sincePullOut = std::numeric_limits<float>::max(); ///< Seconds at speed ratio 1.
+        std::vector<CarInfo*> onLap; ///< Furthest first; kept so that a step need not allocate.
     };
 
     void OnCreateCar(ParkInfo* parkInfo, bool isNew);
@@ -65,6 +75,7 @@ private:
     void OnDriveChange(int worldID);
     void OnClearCarInfo(CarInfo* car);
     void RefreshCarTWSpeed(int worldID) const;
+    void StepOnLap(Fleet& fleet, float globalSpeed);
     [[nodiscard]] bool IsAnyAway(int worldID, CarState state) const;
 
     PerWorld<Fleet> fleets_;

@@ -13,8 +13,6 @@
 namespace lapfield {
 namespace {
 
-constexpr float CREATOR_INTERVAL_TIME = 0.65f;
-
 /// Every world uses the same layout. Places that it lacks stand at the origin, so that the game still plays.
 std::array<Vec3, ParkMgr::PARK_COUNT> ReadLayout() {
     std::array<Vec3, ParkMgr::PARK_COUNT> positions{};

@@ -15,6 +15,8 @@ enum class DataType;
 class ParkMgr : public Singleton<ParkMgr> {
 public:
     static constexpr int PARK_COUNT = 24;
+    /// Of a batch's departures, in seconds at speed ratio 1.
+    static constexpr float CREATOR_INTERVAL_TIME = 0.65f;
 
     void Init();
 
