@@ -132,7 +132,7 @@ TEST_F(EarningsTest, TheAmountOfALapRisesClearOfItsCoinsInEveryWorldAndRoadOnEve
                 SCOPED_TRACE(fmt::format("world {} road {} at {}x{}", worldID, road, width, height));
                 StoredValues save = EverythingBought(worldID);
                 save.erase("SUPER_MANAGER_TIME"); // It would raise the level, and open windows over the world.
-                save["Grade"] = WorldMgr::WORLD_LEVEL * worldID + LEVELS_PER_ROAD * (road - 1);
+                save["Grade"] = std::max(1, WorldMgr::WORLD_LEVEL * worldID + LEVELS_PER_ROAD * (road - 1));
                 save[fmt::format("Road{}", worldID)] = road;
                 Seed(std::move(save));
                 Start();
