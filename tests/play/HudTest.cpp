@@ -327,11 +327,15 @@ TEST_F(HudTest, TheNewCarsLabelFitsUnderItsButtonInEveryLanguageOnEveryDevice) {
 TEST_F(HudTest, AStarOfExperienceFliesClearOfEveryButtonIntoTheBarOrTheLevelUpButton) {
     // Every button is out, and the star sets out from above a car at the gate in each world's view.
     const Vec3 payingCar{83.0f, 8.0f, -9.7f};
+    // The level-up label is as wide as its language makes it, and the star passes beside it.
     for (const auto& [width, height] : SCREENS) {
         config.size = {width, height};
         for (int worldID = 0; worldID < WORLD_COUNT; ++worldID) {
             for (const bool isLevelUp : {false, true}) {
-                SCOPED_TRACE(fmt::format("world {} at {}x{}{}", worldID, width, height, isLevelUp ? ", level up" : ""));
+                config.language = std::array{SystemLanguage::English, SystemLanguage::Chinese,
+                                             SystemLanguage::Korean}[static_cast<std::size_t>(worldID) % 3];
+                SCOPED_TRACE(fmt::format("world {} at {}x{}{} in language {}", worldID, width, height,
+                                         isLevelUp ? ", level up" : "", static_cast<int>(*config.language)));
                 StoredValues save = EverythingBought(worldID);
                 save.erase("SUPER_MANAGER_TIME"); // It would open windows.
                 Seed(std::move(save));
