@@ -1,18 +1,26 @@
 #include "economy/facilities/FacilityInfo.h"
 #include "economy/facilities/FacilityMgr.h"
 #include "economy/facilities/RefFacility.h"
+#include "engine/models/MeshRenderer.h"
+#include "engine/render/Mesh.h"
 #include "features/tutorial/TeachInfo.h"
 #include "features/tutorial/TeachMgr.h"
 #include "platform/save/SqliteSave.h"
 #include "playtest/AutoPlayer.h"
 #include "playtest/Milestones.h"
 #include "playtest/News.h"
+#include "playtest/SampleSaves.h"
 #include "playtest/TempFolder.h"
 #include "support/Heard.h"
 #include "support/PlayTest.h"
+#include "world/roads/RoadMgr.h"
+#include "world/stations/WorldMgr.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <array>
+#include <cmath>
 
 namespace lapfield {
 namespace {
@@ -138,7 +146,43 @@ TEST_F(Playthrough, ASaveFromAnEarlierTutorialKeepsWhatItHadOpenedAndBought) {
         EXPECT_TRUE(IsShown(model)) << model;
 }
 
-TEST_F(Playthrough, ASaveFromAnEarlierTutorialKeepsEveryStepAndTabItHadOpenedAndItsTopLevel) {
+/// Where the lamps of some Street Lights steps stand: the corners of their normal look, and their mean in world space.
+struct Lamps {
+    int corners = 0;
+    double x = 0.0; ///< World units.
+    double z = 0.0;
+
+    [[nodiscard]] bool operator==(const Lamps& other) const {
+        constexpr double ROUNDING = 0.011; // The fixture holds the means to a hundredth.
+        return corners == other.corners && std::abs(x - other.x) < ROUNDING && std::abs(z - other.z) < ROUNDING;
+    }
+};
+
+/// The lamps of the first one, two, ... of the shown steps of the Street Lights' road child, in the steps' order.
+std::vector<Lamps> ShownLampsByStep(Object& roadChild) {
+    std::vector<Lamps> prefixes;
+    double x = 0.0;
+    double z = 0.0;
+    int corners = 0;
+    for (int step = 0; step < roadChild.ChildCount(); ++step) {
+        Object& normal = roadChild.Child(step).Child(0);
+        if (!roadChild.Child(step).IsActive() || !normal.IsActive())
+            continue;
+        const Mat4 toWorld = normal.WorldMatrix();
+        for (const Triangle& triangle : normal.Need<MeshRenderer>().GetMesh()->Triangles()) {
+            for (const MeshVertex& corner : triangle.corners) {
+                const Vec3 point = Vec3(toWorld * Vec4(corner.position, 1.0f));
+                ++corners;
+                x += point.x;
+                z += point.z;
+            }
+        }
+        prefixes.push_back({corners, x / corners, z / corners});
+    }
+    return prefixes;
+}
+
+TEST_F(Playthrough, ASaveFromAnEarlierTableKeepsEveryStepAndTabItHadOpenedItsTopLevelAndEveryLampItShowed) {
     struct Case {
         const char* what;
         int cars;
@@ -189,6 +233,59 @@ TEST_F(Playthrough, ASaveFromAnEarlierTutorialKeepsEveryStepAndTabItHadOpenedAnd
         EXPECT_EQ(tabs, test.tabs) << test.what;
         EXPECT_EQ(TeachMgr::Instance().GetMaxTeachLevel(), test.maxCars) << test.what;
         Quit();
+    }
+
+    // Street Lights had three steps, a step each third level up to level 7. Each world and road level shows, at every
+    // level that a save may hold from then, the lamps that the level showed then among the first steps it shows now.
+    struct Layout {
+        int world;
+        int road;
+        std::array<Lamps, 3> earlier; ///< At levels 1, 4 and 7, as the game with three steps showed them.
+    };
+    constexpr int GRADES_PER_ROAD_LEVEL = 15;
+    const Layout layouts[] = {
+        {0, 1, {{{264, 84.45, 26.71}, {588, 104.66, 0.85}, {924, 95.82, -14.02}}}},
+        {0, 2, {{{336, 86.56, 20.36}, {660, 105.13, -4.51}, {1068, 92.47, -22.09}}}},
+        {0, 3, {{{324, 87.66, 20.26}, {648, 106.29, -5.33}, {1062, 92.15, -24.39}}}},
+        {1, 1, {{{474, 85.81, 25.52}, {906, 101.64, -9.76}, {1362, 90.76, -23.81}}}},
+        {1, 2, {{{462, 87.39, 20.64}, {912, 105.50, -21.76}, {1434, 91.82, -35.28}}}},
+        {1, 3, {{{468, 88.64, 18.44}, {906, 107.98, -25.86}, {1458, 92.86, -39.83}}}},
+        {2, 1, {{{456, 83.89, 35.53}, {876, 96.21, -16.11}, {1308, 89.67, -35.58}}}},
+        {2, 2, {{{450, 85.54, 30.15}, {870, 101.77, -28.84}, {1296, 93.71, -48.04}}}},
+        {2, 3, {{{444, 86.59, 28.38}, {870, 104.79, -33.23}, {1296, 95.96, -52.47}}}},
+        {3, 1, {{{240, 83.79, 30.07}, {465, 92.93, -0.66}, {759, 83.69, -17.05}}}},
+        {3, 2, {{{294, 86.57, 20.01}, {579, 95.90, -14.52}, {915, 87.17, -30.18}}}},
+        {3, 3, {{{294, 88.18, 17.52}, {633, 98.79, -22.28}, {972, 89.12, -36.48}}}},
+        {4, 1, {{{309, 85.64, 22.15}, {633, 95.06, -22.87}, {804, 87.91, -22.48}}}},
+        {4, 2, {{{309, 86.95, 17.14}, {621, 96.63, -30.66}, {786, 89.30, -29.05}}}},
+        {4, 3, {{{309, 88.14, 13.96}, {672, 98.39, -40.28}, {837, 91.21, -37.18}}}},
+        {5, 1, {{{240, 83.72, 37.08}, {465, 94.25, -15.35}, {645, 85.98, -19.05}}}},
+        {5, 2, {{{240, 84.40, 37.34}, {546, 99.29, -31.54}, {726, 90.54, -30.89}}}},
+        {5, 3, {{{240, 85.08, 37.61}, {549, 99.99, -32.18}, {729, 90.95, -31.46}}}},
+        {6, 1, {{{564, 86.62, 15.25}, {1134, 104.38, 0.50}, {1482, 94.80, -4.67}}}},
+        {6, 2, {{{564, 87.53, 15.49}, {1134, 104.81, 0.58}, {1482, 94.90, -4.66}}}},
+        {6, 3, {{{564, 88.44, 15.72}, {1128, 105.21, 0.74}, {1476, 94.93, -4.59}}}},
+        {7, 1, {{{231, 84.45, 31.05}, {468, 94.44, -2.49}, {771, 84.97, -18.99}}}},
+        {7, 2, {{{291, 86.58, 25.24}, {588, 100.06, -6.83}, {888, 89.88, -22.19}}}},
+        {7, 3, {{{291, 88.18, 20.50}, {576, 104.35, -10.05}, {924, 91.22, -27.53}}}},
+    };
+    for (const Layout& layout : layouts) {
+        for (int step = 0; step < 3; ++step) {
+            const int level = 1 + 3 * step;
+            TempFolder folder;
+            config.dataDir = folder.Path();
+            StoredValues save = EightFullWorlds();
+            save["Station_Index"] = layout.world;
+            save["Grade"] = WorldMgr::WORLD_LEVEL * layout.world + GRADES_PER_ROAD_LEVEL * (layout.road - 1);
+            save[fmt::format("RefitStreet Lights{}", layout.world)] = level;
+            SqliteSave(folder.Path()).Commit({.values = std::move(save)});
+            Start();
+            Wait(1);
+            ASSERT_EQ(RoadMgr::Instance().GetRoadLevel(layout.world), layout.road);
+            EXPECT_THAT(ShownLampsByStep(Shown("1004").Child(layout.road - 1)), Contains(layout.earlier[step]))
+                << "world " << layout.world << ", road " << layout.road << ", level " << level;
+            Quit();
+        }
     }
 }
 
