@@ -276,7 +276,8 @@ TEST_F(Playthrough, ASaveFromAnEarlierTableKeepsEveryStepAndTabItHadOpenedItsTop
             config.dataDir = folder.Path();
             StoredValues save = EightFullWorlds();
             save["Station_Index"] = layout.world;
-            save["Grade"] = WorldMgr::WORLD_LEVEL * layout.world + GRADES_PER_ROAD_LEVEL * (layout.road - 1);
+            save["Grade"] =
+                std::max(1, WorldMgr::WORLD_LEVEL * layout.world + GRADES_PER_ROAD_LEVEL * (layout.road - 1));
             save[fmt::format("RefitStreet Lights{}", layout.world)] = level;
             SqliteSave(folder.Path()).Commit({.values = std::move(save)});
             Start();
