@@ -18,7 +18,8 @@ class Mesh;
 /// Whether one instanced draw can take both: what the instances do not carry must be the same.
 [[nodiscard]] bool DrawAlike(const MeshDraw& one, const MeshDraw& other);
 
-/// The meshes drawn by the mesh program, each uploaded once, by version.
+/// The meshes drawn by the mesh program, each uploaded once, by version: a mesh that changes in place takes a new
+/// version, so a buffer never needs updating, and one left undrawn for KEPT_FRAMES frames is freed.
 class MeshBuffers {
 public:
     /// Frames in which a mesh is not drawn before its buffer is freed: one that comes back soon is not uploaded again.
