@@ -1,6 +1,7 @@
 #include "platform/graphics/Renderer.h"
 
 #include "platform/graphics/Bitmap.h"
+#include "platform/graphics/DeviceTraits.h"
 #include "platform/graphics/RendererBackend.h"
 #include "platform/graphics/StillPictureChoice.h"
 
@@ -18,6 +19,7 @@ std::unique_ptr<Renderer> Renderer::Create(StillDrawing still, bool multisample,
     backend->meshProgram = MeshProgramFor(moving);
     backend->list.meshesOnDevice = backend->meshProgram != nullptr;
     backend->copyImage = KeptPictureFor(still);
+    backend->invalidates = !backend->copyImage || !IsSoftware();
     return std::unique_ptr<Renderer>(new Renderer(std::move(backend)));
 }
 

@@ -55,7 +55,8 @@ bool Renderer::Backend::DrawFrame(const Viewport* window) {
         Clear({}, GL_DEPTH_BUFFER_BIT);
     DrawBatches(vertices, list.overlay);
     // What the frame shows is its colour alone: the next frame clears its depth, or copies it back from the picture.
-    frame->Invalidate(GL_DEPTH_BUFFER_BIT);
+    if (invalidates)
+        frame->Invalidate(GL_DEPTH_BUFFER_BIT);
     return intoWindow;
 }
 
@@ -152,12 +153,13 @@ bool Renderer::Backend::DrawScene(bool smoothed, bool intoWindow) {
     const bool resolvedIntoWindow = intoWindow && ResolveIntoWindow();
     if (!resolvedIntoWindow) {
         // The resolve covers all of the frame, whose last picture a tiling GPU need then not load.
-        frame->Invalidate(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        if (invalidates)
+            frame->Invalidate(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         frame->BindForDrawing();
         Copy(*multisampled, {0, 0, frame->Width(), frame->Height()});
     }
     // Only a frame started from the kept picture needs the samples of the one before, where it did not draw.
-    if (!cached)
+    if (!cached && invalidates)
         multisampled->Invalidate(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     return resolvedIntoWindow;
 }

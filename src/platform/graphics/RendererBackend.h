@@ -66,6 +66,10 @@ struct Renderer::Backend {
 
     bool multisample = true;        ///< Where the device can.
     bool windowTakesResolve = true; ///< Until the device refuses.
+
+    /// Whether buffers whose contents no longer matter are invalidated, which spares a tiling GPU loading and storing
+    /// them. A software rasteriser that keeps the still picture gains nothing by it, and it costs there.
+    bool invalidates = true;
 };
 
 } // namespace lapfield
