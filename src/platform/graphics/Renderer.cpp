@@ -9,6 +9,17 @@
 #include <memory>
 
 namespace lapfield {
+namespace {
+
+/// Whether the window's own framebuffer keeps an alpha channel, which a compositor may show through.
+bool WindowHasAlpha() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    GLint bits = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE, &bits);
+    return bits > 0;
+}
+
+} // namespace
 
 std::unique_ptr<Renderer> Renderer::Create(StillDrawing still, bool multisample, MovingMeshes moving) {
     auto backend = std::make_unique<Backend>();
@@ -20,6 +31,7 @@ std::unique_ptr<Renderer> Renderer::Create(StillDrawing still, bool multisample,
     backend->list.meshesOnDevice = backend->meshProgram != nullptr;
     backend->copyImage = KeptPictureFor(still);
     backend->invalidates = !backend->copyImage || !IsSoftware();
+    backend->windowHasAlpha = WindowHasAlpha();
     return std::unique_ptr<Renderer>(new Renderer(std::move(backend)));
 }
 
@@ -35,12 +47,15 @@ bool Renderer::KeepsStillPicture() const {
     return backend_->copyImage != nullptr;
 }
 
-void Renderer::Draw(const Viewport& viewport) {
-    if (backend_->DrawFrame(&viewport))
-        return;
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    Clear({0.0f, 0.0f, 0.0f}, GL_COLOR_BUFFER_BIT);
-    Copy(*backend_->frame, viewport);
+bool Renderer::Draw(const Viewport& viewport) {
+    const bool intoWindow = backend_->DrawFrame(&viewport);
+    if (!intoWindow) {
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        Clear({0.0f, 0.0f, 0.0f}, GL_COLOR_BUFFER_BIT);
+        Copy(*backend_->frame, viewport);
+    }
+    backend_->MakeWindowOpaque();
+    return intoWindow;
 }
 
 FrameStats Renderer::DrawOffscreen() {

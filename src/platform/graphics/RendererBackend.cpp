@@ -85,6 +85,17 @@ bool Renderer::Backend::ResolveIntoWindow() {
     return false;
 }
 
+void Renderer::Backend::MakeWindowOpaque() const {
+    if (!windowHasAlpha)
+        return;
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
 void Renderer::Backend::FitScreen() {
     const int width = std::max(Engine::Get().ScreenWidth(), 1);
     const int height = std::max(Engine::Get().ScreenHeight(), 1);

@@ -31,6 +31,8 @@ struct Renderer::Backend {
     [[nodiscard]] bool DrawScene(bool smoothed, bool intoWindow);
     /// False when the still solids were drawn into the target itself.
     [[nodiscard]] bool DrawStill(const RenderTarget& target);
+    /// Sets the alpha of the window's framebuffer to one, where the frame left the glow or the cleared zero in it.
+    void MakeWindowOpaque() const;
     /// From the stream of vertices in `from`, and the meshes that the device lights itself.
     void DrawBatches(const GlBuffer& from, std::span<const Batch> batches, const Rect* within = nullptr);
 
@@ -66,6 +68,7 @@ struct Renderer::Backend {
 
     bool multisample = true;        ///< Where the device can.
     bool windowTakesResolve = true; ///< Until the device refuses.
+    bool windowHasAlpha = false;
 
     /// Whether buffers whose contents no longer matter are invalidated, which spares a tiling GPU loading and storing
     /// them. A software rasteriser that keeps the still picture gains nothing by it, and it costs there.
