@@ -11,12 +11,15 @@
 namespace lapfield {
 namespace {
 
-/// Whether the window's own framebuffer keeps an alpha channel, which a compositor may show through.
+/// Whether the window's own framebuffer keeps an alpha channel, which a compositor may show through. A device that
+/// will not say is taken to keep one.
 bool WindowHasAlpha() {
+    while (glGetError() != GL_NO_ERROR) {
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     GLint bits = 0;
     glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE, &bits);
-    return bits > 0;
+    return glGetError() != GL_NO_ERROR || bits > 0;
 }
 
 } // namespace
