@@ -1,4 +1,8 @@
-add_compile_options(-Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Woverloaded-virtual)
+add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual)
+
+# Each compiler is given only the warnings it knows, for warnings are errors. A local that hides another is caught by
+# both; Clang's -Wshadow also catches one that hides a member or a variable of the namespace.
+add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wshadow=local> $<$<CXX_COMPILER_ID:Clang>:-Wshadow>)
 
 # GCC 12 sees overlaps in plain string concatenation that are not there.
 add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)

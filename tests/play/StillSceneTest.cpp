@@ -13,18 +13,23 @@
 #include <GLES3/gl3.h>
 #include <SDL2/SDL_video.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
 namespace lapfield {
 namespace {
 
-/// The pixels whose colours differ.
-int Differing(const Bitmap& one, const Bitmap& other) {
+/// The pixels whose colours differ by more than `steps` in a channel.
+int Differing(const Bitmap& one, const Bitmap& other, int steps = 0) {
     if (one.width != other.width || one.height != other.height)
         return -1;
     int count = 0;
     for (std::size_t i = 0; i < one.pixels.size(); ++i) {
         const Pixel& a = one.pixels[i];
         const Pixel& b = other.pixels[i];
-        count += a[0] != b[0] || a[1] != b[1] || a[2] != b[2] ? 1 : 0;
+        const auto apart = [&](int channel) { return std::abs(int{a[channel]} - int{b[channel]}) > steps; };
+        count += apart(0) || apart(1) || apart(2) ? 1 : 0;
     }
     return count;
 }
@@ -134,23 +139,34 @@ TEST_F(StillSceneTest, WithoutMultisamplingTheKeptPictureLooksTheSame) {
     }
 }
 
-// A frame without the glow is resolved straight into the window; one with it goes through a picture of its own. A
-// frame drawn without the kept picture drops its samples once resolved, either way.
+/// The pixels whose alpha is not one, through which a compositor would show what lies behind the window.
+int SeeThrough(const Bitmap& picture) {
+    return static_cast<int>(std::ranges::count_if(picture.pixels, [](const Pixel& pixel) { return pixel[3] != 255; }));
+}
+
+// A frame without the glow is resolved straight into the window (America); one with it goes through a picture of its
+// own (Germany), which is copied to the window as it is. Either way the window is opaque throughout. The resolve gives
+// the window the very pixels that it gives the captured picture, but the rasteriser blends the interface into the
+// window's own format rounding a step differently, so where a label's edge lies over the scene a channel may be one
+// step apart. A frame drawn without the kept picture drops its samples once resolved, either way.
 TEST_F(StillSceneTest, TheWindowShowsTheFrameAsCaptured) {
     StartWithRenderers();
     const Bitmap window = WindowPicture();
     ASSERT_EQ(window.width, Engine::Get().ScreenWidth());
     ASSERT_EQ(window.height, Engine::Get().ScreenHeight());
-    for (const int world : {0, 5}) {
+    for (const auto& [world, straight] : {std::pair(0, true), std::pair(5, false)}) {
         Send::SendMsg<SendType::ChooseStation>(world);
         Wait(3.0);
         for (int frame = 0; frame < 2; ++frame) {
             Wait(0.5);
             for (Renderer* renderer : {cached.get(), redrawn.get()}) {
+                const std::string when =
+                    fmt::format("world {}, frame {}, {}", world, frame, renderer == cached.get() ? "kept" : "redrawn");
                 const Bitmap captured = renderer->Capture();
-                renderer->Draw({0, 0, captured.width, captured.height});
-                EXPECT_EQ(Differing(captured, WindowPicture()), 0)
-                    << "world " << world << ", frame " << frame << (renderer == cached.get() ? ", kept" : ", redrawn");
+                EXPECT_EQ(renderer->Draw({0, 0, captured.width, captured.height}), straight) << when;
+                const Bitmap shown = WindowPicture();
+                EXPECT_EQ(Differing(captured, shown, straight ? 1 : 0), 0) << when;
+                EXPECT_EQ(SeeThrough(shown), 0) << when;
             }
         }
     }

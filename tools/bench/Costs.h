@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <vector>
 
 namespace lapfield {
@@ -34,9 +35,18 @@ struct CostSummary {
 
 [[nodiscard]] CostSummary Summarise(std::vector<FrameCost> costs);
 
+/// Paces `frame` for `seconds` as the game paces its frames at the cap: the steps that fell due, then a frame, then
+/// a sleep until the next step. Gives the cores kept busy: the CPU of all threads over the wall time, sleeps included.
+[[nodiscard]] double CoresAtCap(double seconds, const std::function<void(int steps)>& frame);
+
+struct FloorCosts {
+    CostSummary frame;       ///< Frame after frame, as fast as they go.
+    double coresAtCap = 0.0; ///< Paced as the game is, a frame for each step.
+};
+
 /// Clears a 4x multisampled colour and depth target at the size of a phone, covers it once with a flat layer,
 /// resolves it, copies it to the window and swaps: the least that a frame of the game can cost. Needs no game.
-[[nodiscard]] CostSummary MeasureFloor(int frames);
+[[nodiscard]] FloorCosts MeasureFloor(int frames, double capSeconds);
 
 /// Prints the table of the frame's costs, with the rasteriser's threads as the environment sets them.
 void PrintFrameTable();

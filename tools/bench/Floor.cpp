@@ -87,7 +87,7 @@ void Blit(GLuint from, GLuint to) {
 
 } // namespace
 
-CostSummary MeasureFloor(int frames) {
+FloorCosts MeasureFloor(int frames, double capSeconds) {
     const GlWindow window = GlWindow::Offscreen({WIDTH, HEIGHT});
     const Target multisampled(SAMPLES);
     const Target resolved(0);
@@ -112,9 +112,7 @@ CostSummary MeasureFloor(int frames) {
                           std::bit_cast<const void*>(offsetof(FloorVertex, color)));
     glEnable(GL_DEPTH_TEST);
 
-    std::vector<FrameCost> costs;
-    for (int frame = 0; frame < WARM_UP_FRAMES + frames; ++frame) {
-        const CostMeter meter;
+    const auto draw = [&] {
         glBindFramebuffer(GL_FRAMEBUFFER, multisampled.framebuffer);
         glViewport(0, 0, WIDTH, HEIGHT);
         glClearColor(0.5f, 0.7f, 0.9f, 1.0f);
@@ -125,9 +123,15 @@ CostSummary MeasureFloor(int frames) {
         Blit(resolved.framebuffer, 0);
         SDL_GL_SwapWindow(window.Native());
         glFinish();
+    };
+    std::vector<FrameCost> costs;
+    for (int frame = 0; frame < WARM_UP_FRAMES + frames; ++frame) {
+        const CostMeter meter;
+        draw();
         if (frame >= WARM_UP_FRAMES)
             costs.push_back(meter.Stop());
     }
+    const double coresAtCap = CoresAtCap(capSeconds, [&draw](int) { draw(); });
 
     std::array<std::uint8_t, 4> pixel{};
     glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved.framebuffer);
@@ -137,7 +141,7 @@ CostSummary MeasureFloor(int frames) {
     glDeleteProgram(program);
     if (!drawn)
         throw std::runtime_error("the floor's frame was not drawn");
-    return Summarise(std::move(costs));
+    return {Summarise(std::move(costs)), coresAtCap};
 }
 
 } // namespace lapfield

@@ -4,6 +4,7 @@
 #include "engine/render/GlowEffect.h"
 #include "engine/scene/Scene.h"
 #include "framework/core/Send.h"
+#include "platform/FramePacer.h"
 #include "platform/graphics/Renderer.h"
 #include "playtest/SampleSaves.h"
 #include "playtest/SavedGame.h"
@@ -22,6 +23,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <thread>
 
 namespace lapfield {
 namespace {
@@ -43,6 +45,9 @@ constexpr int SWITCH_FRAMES = Time::STEPS_PER_SECOND / 4;
 constexpr int STALL_TRIALS = 2;
 
 constexpr int MEASURED_STEPS = 60 * Time::STEPS_PER_SECOND;
+
+/// How long the game and the floor are each paced at the cap.
+constexpr double CAP_SECONDS = 8.0;
 
 double Milliseconds(const timespec& time) {
     return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
@@ -160,6 +165,20 @@ FrameCost CostMeter::Stop() const {
     return {wall.count(), ProcessCpu() - cpu_, ThreadCpu() - mainThreadCpu_};
 }
 
+double CoresAtCap(double seconds, const std::function<void(int steps)>& frame) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point end =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    FramePacer pacer(Clock::now());
+    const CostMeter meter;
+    while (Clock::now() < end) {
+        frame(pacer.TakeSteps(Clock::now()));
+        std::this_thread::sleep_until(pacer.NextStep());
+    }
+    const FrameCost cost = meter.Stop();
+    return cost.cpu / cost.wall;
+}
+
 CostSummary Summarise(std::vector<FrameCost> costs) {
     CostSummary summary;
     if (costs.empty())
@@ -245,7 +264,8 @@ void PrintFrameTable() {
         toPlay = meter.Stop().wall;
     }
 
-    const CostSummary floor = MeasureFloor(FLOOR_FRAMES);
+    const FloorCosts floorCosts = MeasureFloor(FLOOR_FRAMES, CAP_SECONDS);
+    const CostSummary& floor = floorCosts.frame;
     fmt::print("  {:<22} {:>8} {:>7} {:>8} {:>7} {:>9}\n", "", "wall ms", "floor", "CPU ms", "floor", "main CPU");
     PrintRatios("floor", floor, floor);
     // A GPU draws the still scene each frame, where a software rasteriser starts from the picture kept of it.
@@ -285,6 +305,21 @@ void PrintFrameTable() {
         played = Summarise(std::move(costs));
     }
 
+    // As the window program shows the game: the steps that fell due, a frame drawn into the window and swapped, a
+    // sleep.
+    double coresAtCap = 0.0;
+    {
+        Played game(0);
+        game.WarmUp();
+        game.CloseDialogs();
+        static_cast<void>(game.Frames(UNTIMED_FRAMES));
+        coresAtCap = CoresAtCap(CAP_SECONDS, [&game](int steps) {
+            game.Step(steps);
+            game.GetRenderer().Draw({0, 0, PHONE.x, PHONE.y});
+            SDL_GL_SwapWindow(SDL_GL_GetCurrentWindow());
+        });
+    }
+
     Stalls openings;
     Stalls switches;
     double resident = 0.0;
@@ -305,6 +340,8 @@ void PrintFrameTable() {
                "slowest {:.2f} ms ({:.2f}x)\n",
                PLAYED_FRAMES, STEPS_PER_PLAYED_FRAME, played.median.wall, played99, played99 / played.median.wall,
                played.slowest.wall, played.slowest.wall / played.median.wall);
+    fmt::print("  shown at the cap of {} frames a second: {:.3f} cores busy, the floor {:.3f} ({:.2f}x)\n",
+               Time::STEPS_PER_SECOND, coresAtCap, floorCosts.coresAtCap, coresAtCap / floorCosts.coresAtCap);
     fmt::print("  worst first openings (least of {} trials): {}\n", STALL_TRIALS, openings.Worst(3));
     fmt::print("  worst first switches (least of {} trials): {}\n", STALL_TRIALS, switches.Worst(3));
     fmt::print("  first frame {:.0f} ms, play after {:.0f} ms; step {:.1f} us\n", firstFrame, toPlay, stepMicros);

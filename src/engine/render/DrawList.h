@@ -91,6 +91,8 @@ struct StillSlot {
 /// The solids that stand still, lit and projected. A device may keep them, and a picture of them, until `generation`
 /// changes. Between two generations batches are only added at the end, each new batch standing on its own, and
 /// vertices change only in place, beneath the rectangles of `repairs`.
+/// Keyed by drawable and call (`StillSlot::piece`): a piece that only changes colour is repainted in place, one that
+/// goes is cleared, one that moves is drawn with what moves from then on; a new view, or most pieces gone, rebuilds.
 struct StillScene {
     std::vector<Vertex> vertices;
     std::vector<Batch> batches;
@@ -125,6 +127,7 @@ struct LitSource {
 
 /// The vertices of the meshes drawn with what moves in the last frame, by drawable and its count of meshes: one that
 /// neither moved nor changed, such as a car that waits or a shadow beside a still tree, is not lit again.
+/// An entry is copied only while its whole `LitSource` is equal, and lasts one frame unless drawn again.
 struct LitMeshes {
     struct Lit {
         LitSource source;
@@ -176,6 +179,8 @@ struct KeptSource {
 
 /// The drawings of the last frame that describe their look, such as images, labels and sprites, by drawable: one whose
 /// look, place and atlas are as they were is given again as it was, and not laid out or asked of the atlas again.
+/// Only a drawing that drew no mesh or backdrop, and made pieces of its own, is kept; an entry is given again only
+/// while its `KeptSource` and `Look` are equal (the atlas's generation with them), and lasts one frame unless drawn.
 struct KeptDrawings {
     struct Kept {
         KeptSource source;

@@ -39,8 +39,9 @@ enum class MovingMeshes {
     OnGpu, ///< Wherever the device can do it exactly, even on a software rasteriser.
 };
 
-/// The GL context must be current for the renderer's whole life. It needs no depth, alpha or multisampling of its own.
-/// A renderer may outlive an engine and serve the next.
+/// The GL context must be current for the renderer's whole life. It needs no depth or multisampling of its own; with
+/// eight bits of alpha a frame without the glow is resolved straight into it, which spares a copy. A renderer may
+/// outlive an engine and serve the next.
 class Renderer {
 public:
     /// Null, with the reason logged, when the device will not do, and a StartupError naming the fonts when none of them
@@ -56,8 +57,10 @@ public:
     /// Whether frames start from a kept picture of the still solids, as the `StillDrawing` given to Create allowed.
     [[nodiscard]] bool KeepsStillPicture() const;
 
-    /// Draws a frame of the engine's screen size into a part of the window, and blackens the rest. The caller swaps.
-    void Draw(const Viewport& viewport);
+    /// Draws a frame of the engine's screen size into a part of the window, and blackens the rest. What the window
+    /// holds is opaque: its alpha, where it has one, is left at one everywhere. The caller swaps. True if the frame was
+    /// resolved straight into the window.
+    bool Draw(const Viewport& viewport);
 
     /// Draws a frame off screen and waits for it.
     FrameStats DrawOffscreen();
