@@ -41,6 +41,7 @@ StoredValues EverythingBought(int shownWorld) {
     save["Station_Index"] = shownWorld;
     save["TIP_SABOTEUR"] = 0;
     save["Has_Teach_Human"] = 1;
+    save["Balloon_Tapped"] = 1; // A game this far on has tapped its balloons, and no hand points at them.
     for (int world = 0; world < WORLD_COUNT; ++world) {
         save[fmt::format("Road{}", world)] = 3;
         for (int index = 0; const auto& [name, level] : refits) {
