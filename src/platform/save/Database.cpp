@@ -3,10 +3,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Url.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 namespace lapfield {
@@ -22,13 +25,55 @@ constexpr int BUSY_MILLIS = 500;
 constexpr const char* NEWEST_ROWS = "SELECT CAST(key AS TEXT), value FROM store WHERE rowid IN "
                                     "(SELECT max(rowid) FROM store GROUP BY CAST(key AS TEXT))";
 
-/// Results that say the database is not what SQLite wrote, or no longer where it was opened.
+/// Results that say the database is not what SQLite wrote, or no longer where it was opened, or that its table keeps
+/// rows out, which the plain table that the game makes never does.
 bool IsDamage(int code) {
     const int primary = code & 0xff;
-    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || code == SQLITE_READONLY_DBMOVED;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_CONSTRAINT ||
+           code == SQLITE_READONLY_DBMOVED;
+}
+
+DatabaseError FileError(const std::string& what, const std::error_code& error) {
+    return DatabaseError(fmt::format("{}: {}", what, error.message()), false, 0, error.value());
+}
+
+/// So that a rename in it outlasts a power cut.
+void SyncFolder(const std::string& path) {
+    const std::string folder = fs::path(path).parent_path();
+    const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    fsync(descriptor);
+    close(descriptor);
 }
 
 } // namespace
+
+SaveTrouble DatabaseError::Trouble() const {
+    switch (systemError) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return SaveTrouble::ReadOnly;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return SaveTrouble::DiskFull;
+    default:
+        break;
+    }
+    switch (result & 0xff) {
+    case SQLITE_READONLY:
+        return SaveTrouble::ReadOnly;
+    case SQLITE_FULL:
+        return SaveTrouble::DiskFull;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return SaveTrouble::None;
+    default:
+        return SaveTrouble::Refused;
+    }
+}
 
 class Database::Statement {
 public:
@@ -79,13 +124,15 @@ private:
 SaveContents Database::Read(const std::string& path) {
     std::error_code error;
     const bool hasLog = fs::exists(path + "-wal", error);
+    if (error)
+        throw FileError(path + "-wal", error);
     const std::uintmax_t size = fs::file_size(path, error);
     if (error)
-        throw DatabaseError(error.message());
+        throw FileError(path, error);
 
     // SQLite would take an empty file for a new database, and fill a page that was cut short with zeros.
     if (size == 0 || (size % PAGE_UNIT != 0 && !hasLog))
-        throw DatabaseError("the file is cut short");
+        throw DatabaseError("the file is cut short", true);
 
     // A game that was killed leaves its latest commits in the write-ahead log. Without locks and in exclusive mode
     // SQLite indexes that log in memory, not in a file.
@@ -96,27 +143,30 @@ SaveContents Database::Read(const std::string& path) {
 
     Statement check(database, "PRAGMA integrity_check(1)");
     if (!check.Step() || check.Text(0) != "ok")
-        throw DatabaseError("the file is damaged");
+        throw DatabaseError("the file is damaged", true);
 
-    SaveContents contents{.values = {}, .needsRepair = !database.IsKeyed()};
-    std::optional<Statement> rows;
+    SaveContents contents{.values = {}, .needsRepair = !database.IsKeyed(), .oddity = database.Oddity()};
+    // A view has no row numbers. An odd file is made again anyway, and the later of two rows of a key is taken.
+    const char* query = contents.needsRepair && !contents.oddity ? NEWEST_ROWS : "SELECT key, value FROM store";
     try {
-        rows.emplace(database, contents.needsRepair ? NEWEST_ROWS : "SELECT key, value FROM store");
+        Statement rows(database, query);
+        while (rows.Step()) {
+            if (auto value = rows.Value(1))
+                contents.values.insert_or_assign(rows.Text(0), std::move(*value));
+            else
+                Log::Error("The stored value of \"{}\" is neither a number nor a text; using its default",
+                           rows.Text(0));
+        }
     } catch (const DatabaseError& unreadable) {
-        throw DatabaseError(contents.needsRepair ? fmt::format("the table cannot be repaired: {}", unreadable.what())
-                                                 : unreadable.what());
-    }
-    while (rows->Step()) {
-        if (auto value = rows->Value(1))
-            contents.values.emplace(rows->Text(0), std::move(*value));
-        else
-            Log::Error("The stored value of \"{}\" is neither a number nor a text; using its default", rows->Text(0));
+        if (unreadable.damaged || !(contents.needsRepair || contents.oddity))
+            throw;
+        throw DatabaseError(fmt::format("its table cannot be read: {}", unreadable.what()), true);
     }
     return contents;
 }
 
 void Database::Create(const std::string& path, const StoredValues& values) {
-    const std::string draft = path + ".new";
+    const std::string draft = path + ".part";
     std::error_code error;
     fs::remove(draft, error);
     {
@@ -125,16 +175,22 @@ void Database::Create(const std::string& path, const StoredValues& values) {
                          "CREATE TABLE store(key TEXT PRIMARY KEY, value); PRAGMA synchronous = FULL");
         database.Write({.values = values});
     }
-    fs::rename(draft, path, error);
+    Rename(draft, path);
+}
+
+void Database::Rename(const std::string& from, const std::string& to) {
+    std::error_code error;
+    fs::rename(from, to, error);
     if (error)
-        throw DatabaseError(error.message());
+        throw FileError(fmt::format("{} cannot be renamed to {}", from, to), error);
+    SyncFolder(to);
 }
 
 Database Database::OpenForWriting(const std::string& path) {
     Database database(path, SQLITE_OPEN_READWRITE);
     // Going on would leave a log that is read-only too, and that would outlast the save's being made writable.
     if (sqlite3_db_readonly(database.connection_.get(), "main") != 0)
-        throw DatabaseError("the file is read-only");
+        throw DatabaseError("the file is read-only", false, SQLITE_READONLY);
     sqlite3_busy_timeout(database.connection_.get(), BUSY_MILLIS);
     database.Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
     database.path_ = path;
@@ -166,7 +222,7 @@ void Database::Repair() {
     NoteFiles();
 }
 
-std::optional<std::string> Database::Mishap() const {
+std::optional<std::string> Database::Mishap(const StoredValues& expected) {
     const std::optional<Seen> file = Look(path_);
     if (!file && (errno == ENOENT || errno == ENOTDIR))
         return "is gone";
@@ -174,15 +230,25 @@ std::optional<std::string> Database::Mishap() const {
         return std::nullopt;
     if (!file->IsSameFile(*file_))
         return "was replaced";
-    if (!file->IsUnchanged(*file_))
-        return "was changed from outside";
-    if (!log_)
-        return std::nullopt;
-    const std::optional<Seen> log = Look(path_ + "-wal");
-    if (!log || !log->IsSameFile(*log_))
+    const std::optional<Seen> log = log_ ? Look(path_ + "-wal") : std::nullopt;
+    if (log_ && (!log || !log->IsSameFile(*log_)))
         return "lost its log";
-    if (!log->IsUnchanged(*log_))
-        return "had its log changed from outside";
+    if (file->IsUnchanged(*file_) && (!log_ || log->IsUnchanged(*log_)))
+        return std::nullopt;
+
+    // Judged by what the next start would read, as a time or a size alone tells nothing of what the files hold.
+    try {
+        const SaveContents contents = Read(path_);
+        if (contents.oddity)
+            return fmt::format("was changed from outside: it {}", contents.oddity);
+        if (contents.values != expected)
+            return "was changed from outside";
+    } catch (const DatabaseError& error) {
+        if (!error.damaged)
+            throw;
+        return fmt::format("was changed from outside: {}", error.what());
+    }
+    Reopen();
     return std::nullopt;
 }
 
@@ -215,6 +281,11 @@ void Database::NoteFiles() {
     }
 }
 
+void Database::Reopen() {
+    sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    *this = OpenForWriting(path_);
+}
+
 Database::Database(const std::string& name, int flags) : connection_(nullptr, sqlite3_close) {
     sqlite3* opened = nullptr;
     const int result = sqlite3_open_v2(name.c_str(), &opened, flags, nullptr);
@@ -229,6 +300,33 @@ bool Database::IsKeyed() {
     return keys.Step() && keys.Value(0) == StoredValue(1);
 }
 
+const char* Database::Oddity() {
+    Statement shape(*this, R"(
+        SELECT
+          (SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'store' COLLATE NOCASE),
+          (SELECT count(*) FROM sqlite_master WHERE tbl_name = 'store' COLLATE NOCASE
+             AND (type IN ('view', 'trigger') OR (type = 'index' AND sql IS NOT NULL))),
+          (SELECT count(*) FROM pragma_index_list('store') WHERE origin != 'pk')
+            + (SELECT count(*) FROM pragma_foreign_key_list('store'))
+            + (SELECT instr(upper(sql), 'CHECK') + instr(upper(sql), 'COLLATE') + instr(upper(sql), 'REFERENCES')
+               FROM sqlite_master WHERE type = 'table' AND name = 'store' COLLATE NOCASE),
+          (SELECT count(*) = 2 AND sum(name = 'key' COLLATE NOCASE AND hidden = 0) = 1
+                  AND sum(name = 'value' COLLATE NOCASE AND upper(type) IN ('', 'BLOB') AND hidden = 0) = 1
+           FROM pragma_table_xinfo('store')))");
+    shape.Step();
+    const auto count = [&shape](int column) { return std::get<std::int64_t>(shape.Value(column).value()); };
+    const bool isTable = count(0) > 0;
+    const char* oddity = count(1) > 0    ? "has a view, a trigger or an index of another program on its table"
+                         : !isTable      ? nullptr
+                         : count(2) > 0  ? "has constraints on its table besides its key"
+                         : count(3) == 0 ? "has other columns than a key and a value of any type"
+                                         : nullptr;
+    shape.Step();
+    if (!isTable && !oddity)
+        throw DatabaseError("there is no table store", true);
+    return oddity;
+}
+
 void Database::Execute(const char* sql) {
     Check(sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr));
 }
@@ -237,7 +335,12 @@ void Database::Check(int result) const {
     if (result == SQLITE_OK)
         return;
     sqlite3* connection = connection_.get();
-    throw DatabaseError(sqlite3_errmsg(connection), IsDamage(result) || IsDamage(sqlite3_extended_errcode(connection)));
+    const int extended = connection ? sqlite3_extended_errcode(connection) : result;
+    const int systemError = connection ? sqlite3_system_errno(connection) : 0;
+    const std::string message = systemError != 0
+                                    ? fmt::format("{} ({})", sqlite3_errmsg(connection), std::strerror(systemError))
+                                    : std::string(sqlite3_errmsg(connection));
+    throw DatabaseError(message, IsDamage(result) || IsDamage(extended), extended, systemError);
 }
 
 } // namespace lapfield
