@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -278,6 +279,28 @@ TEST_F(LapfieldProgram, SaysWhyItCannotStart) {
     expectRefusal({"SDL_VIDEODRIVER=dummy"}, "needs OpenGL ES 3.0");
     const SqliteSave otherGame(data.Path());
     expectRefusal({}, "already running");
+}
+
+TEST_F(LapfieldProgram, KeepsItsFolderWhenItIsRemovedAndSaysAtTheEndThatProgressWasNotSaved) {
+    Launch();
+    ASSERT_TRUE(EventuallySaved("OpenTimeKey")) << game->Errors();
+    std::filesystem::remove_all(data.Path());
+    ASSERT_TRUE(EventuallySaved("OpenTimeKey")) << game->Errors();
+    Process second({display, "SDL_AUDIODRIVER=none", program, "--data-dir", data.Path(), "--language", "en"});
+    EXPECT_EQ(second.ExitCode(), 1);
+    EXPECT_THAT(second.Errors(), HasSubstr("already running"));
+
+    // Another game takes a folder that comes in place of this one's.
+    const TempFolder other;
+    const int otherGame = open(other.Path().c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_EQ(flock(otherGame, LOCK_EX), 0);
+    ASSERT_EQ(renameat2(AT_FDCWD, other.Path().c_str(), AT_FDCWD, data.Path().c_str(), RENAME_EXCHANGE), 0);
+    ASSERT_TRUE(Eventually([this] { return game->Errors().find("another game has taken") != std::string::npos; }));
+    game->Signal(SIGTERM);
+    EXPECT_EQ(game->ExitCode(), 1);
+    EXPECT_THAT(game->Errors(), HasSubstr("not saved"));
+    EXPECT_FALSE(std::filesystem::exists(data.Path() + "/save.db"));
+    close(otherGame);
 }
 
 TEST_F(LapfieldProgram, NamesTheFontsItLookedForWhereNoneOpens) {
