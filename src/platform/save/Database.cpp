@@ -20,6 +20,10 @@ namespace fs = std::filesystem;
 /// SQLite's smallest page.
 constexpr std::uintmax_t PAGE_UNIT = 512;
 constexpr int BUSY_MILLIS = 500;
+/// The log is played into the file when it holds this many pages, as SQLite does by default.
+constexpr std::int64_t CHECKPOINT_PAGES = 1000;
+/// What the log adds to each page.
+constexpr std::int64_t FRAME_HEADER = 24;
 
 /// The newest row of each key, with keys as the texts that the game reads them as.
 constexpr const char* NEWEST_ROWS = "SELECT CAST(key AS TEXT), value FROM store WHERE rowid IN "
@@ -121,7 +125,7 @@ private:
     sqlite3_stmt* statement_ = nullptr;
 };
 
-SaveContents Database::Read(const std::string& path) {
+SaveContents Database::Read(const std::string& path, bool isOpen) {
     std::error_code error;
     const bool hasLog = fs::exists(path + "-wal", error);
     if (error)
@@ -135,11 +139,14 @@ SaveContents Database::Read(const std::string& path) {
         throw DatabaseError("the file is cut short", true);
 
     // A game that was killed leaves its latest commits in the write-ahead log. Without locks and in exclusive mode
-    // SQLite indexes that log in memory, not in a file.
-    Database database(FileUrl(path) + (hasLog ? "?vfs=unix-none" : "?immutable=1"),
-                      SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    // SQLite indexes that log in memory, not in a file. Beside a writing connection of this process the reading must
+    // lock as it does: closing a file that it opened without would lift the process's locks on it, and another
+    // program would then take itself for the last to use the save and delete its log.
+    const char* access = isOpen ? "" : hasLog ? "?vfs=unix-none" : "?immutable=1";
+    Database database(FileUrl(path) + access, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
     sqlite3_db_config(database.connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    database.Execute("PRAGMA locking_mode = EXCLUSIVE");
+    if (!isOpen)
+        database.Execute("PRAGMA locking_mode = EXCLUSIVE");
 
     Statement check(database, "PRAGMA integrity_check(1)");
     if (!check.Step() || check.Text(0) != "ok")
@@ -193,6 +200,12 @@ Database Database::OpenForWriting(const std::string& path) {
         throw DatabaseError("the file is read-only", false, SQLITE_READONLY);
     sqlite3_busy_timeout(database.connection_.get(), BUSY_MILLIS);
     database.Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
+    // The file then changes only in Checkpoint, so that a change from outside during a write is not taken for ours.
+    sqlite3_wal_autocheckpoint(database.connection_.get(), 0);
+    Statement pageSize(database, "PRAGMA page_size");
+    pageSize.Step();
+    database.pageSize_ = std::get<std::int64_t>(pageSize.Value(0).value_or(std::int64_t{4096}));
+    pageSize.Step();
     database.path_ = path;
     database.NoteFiles();
     return database;
@@ -209,7 +222,8 @@ void Database::Write(const SaveChanges& changes) {
         put.Step();
     }
     Execute("COMMIT");
-    NoteFiles();
+    NoteLog();
+    Checkpoint();
 }
 
 void Database::Repair() {
@@ -219,7 +233,7 @@ void Database::Repair() {
                                         "DROP TABLE store; ALTER TABLE store_repaired RENAME TO store; COMMIT",
                                         NEWEST_ROWS);
     Execute(sql.c_str());
-    NoteFiles();
+    NoteLog();
 }
 
 std::optional<std::string> Database::Mishap(const StoredValues& expected) {
@@ -236,9 +250,9 @@ std::optional<std::string> Database::Mishap(const StoredValues& expected) {
     if (file->IsUnchanged(*file_) && (!log_ || log->IsUnchanged(*log_)))
         return std::nullopt;
 
-    // Judged by what the next start would read, as a time or a size alone tells nothing of what the files hold.
+    // Judged by what the files hold, as a time or a size alone tells nothing of that.
     try {
-        const SaveContents contents = Read(path_);
+        const SaveContents contents = Read(path_, true);
         if (contents.oddity)
             return fmt::format("was changed from outside: it {}", contents.oddity);
         if (contents.values != expected)
@@ -264,12 +278,35 @@ void Database::Abandon() {
     // What is at the path now is kept as it was found.
     sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     connection_.reset();
+}
+
+void Database::DropLog() {
     for (auto [seen, ending] : {std::pair{&log_, "-wal"}, std::pair{&index_, "-shm"}}) {
         const std::optional<Seen> now = Look(path_ + ending);
         std::error_code ignored;
         if (*seen && now && now->IsSameFile(**seen))
             fs::remove(path_ + ending, ignored);
     }
+}
+
+void Database::NoteLog() {
+    for (auto [seen, ending] : {std::pair{&log_, "-wal"}, std::pair{&index_, "-shm"}}) {
+        const std::optional<Seen> now = Look(path_ + ending);
+        // A write only adds to the log, or writes it again from its start. One that shrank was cut from outside.
+        if (!*seen || (now && now->IsSameFile(**seen) && now->size >= (*seen)->size))
+            *seen = now;
+    }
+}
+
+void Database::Checkpoint() {
+    if (!log_ || log_->size < CHECKPOINT_PAGES * (pageSize_ + FRAME_HEADER))
+        return;
+    // A file changed from outside is left for Mishap to tell; playing the log into it would hide that.
+    const std::optional<Seen> file = Look(path_);
+    if (!file || !file_ || !file->IsUnchanged(*file_))
+        return;
+    Execute("PRAGMA wal_checkpoint(TRUNCATE)");
+    NoteFiles();
 }
 
 void Database::NoteFiles() {

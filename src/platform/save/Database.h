@@ -39,8 +39,9 @@ struct SaveContents {
 
 class Database {
 public:
-    /// Checks the whole file and returns its values. Changes nothing on disk and needs no right to write.
-    [[nodiscard]] static SaveContents Read(const std::string& path);
+    /// Checks the whole file and returns its values. Changes nothing on disk and needs no right to write, unless
+    /// `isOpen`: a connection of this process writes it.
+    [[nodiscard]] static SaveContents Read(const std::string& path, bool isOpen = false);
 
     /// Puts a new file in place in one move, so that a crash leaves either all of it or what was there before.
     static void Create(const std::string& path, const StoredValues& values);
@@ -62,9 +63,13 @@ public:
     /// back), are no mishap: the connection is then opened again, to see them as they are now.
     [[nodiscard]] std::optional<std::string> Mishap(const StoredValues& expected);
 
-    /// Closes the connection without playing the log into the file, and deletes the log and its index, which would be
-    /// played into whatever is at the path now. This connection wrote all they hold.
+    /// Closes the connection without playing the log into the file. The log and its index stay, holding what this
+    /// connection wrote, until DropLog.
     void Abandon();
+
+    /// Deletes the log and its index of an abandoned connection, once a replacement holds all that they do: they would
+    /// be played into whatever is at the path, and a file found there is set aside as it was found.
+    void DropLog();
 
 private:
     class Statement;
@@ -91,6 +96,9 @@ private:
     /// See SaveContents::oddity. Throws a damage where there is no table to read.
     [[nodiscard]] const char* Oddity();
     void NoteFiles();
+    /// After a write, which changes only the log and its index.
+    void NoteLog();
+    void Checkpoint();
     void Execute(const char* sql);
     void Check(int result) const;
 
@@ -101,6 +109,7 @@ private:
     std::optional<Seen> file_;
     std::optional<Seen> log_;
     std::optional<Seen> index_;
+    std::int64_t pageSize_ = 0; ///< Bytes.
 };
 
 } // namespace lapfield

@@ -301,12 +301,12 @@ bool SqliteSave::KeepLock() {
 }
 
 void SqliteSave::WriteOrRemake(const SaveChanges& changes) {
-    if (database_)
+    if (database_ && !damaged_)
         if (const std::optional<std::string> mishap = database_->Mishap(written_))
             Remake(*mishap);
     const bool anything = changes.deleteAllFirst || !changes.values.empty();
     try {
-        if (!database_)
+        if (!database_ || damaged_)
             Connect();
         if (anything)
             database_->Write(changes);
@@ -321,9 +321,8 @@ void SqliteSave::WriteOrRemake(const SaveChanges& changes) {
 }
 
 void SqliteSave::Remake(std::string_view mishap) {
-    if (database_)
+    if (database_ && !damaged_)
         database_->Abandon();
-    database_.reset();
     damaged_ = true;
     if (!commitFault_.IsRaised(path_))
         Log::Warning("The save {} {}; it is written again from the values in play", path_, mishap);
@@ -335,7 +334,10 @@ void SqliteSave::Connect() {
         // with all that was played; the start takes the replacement when the save is missing.
         Database::Create(path_ + DRAFT, written_);
         Step("replacement written");
-        // A log left without its database must not be played into the new one either.
+        if (database_)
+            database_->DropLog();
+        database_.reset();
+        // Also a log left without its database must not be played into the new one.
         MoveAside(path_);
         Step("struck file set aside");
         Database::Rename(path_ + DRAFT, path_);

@@ -375,11 +375,26 @@ TEST_F(SqliteSaveTest, TakesASaveThatIsOnlyTouchedOrCheckpointedForWhatItHolds) 
             save.Flush();
             for (const char* file : {"/save.db", "/save.db-wal"})
                 fs::last_write_time(data.Path() + file, fs::file_time_type::clock::now() + std::chrono::hours(time));
-            // Another reader copies the log into the file.
-            sqlite3* reader = nullptr;
-            ASSERT_EQ(sqlite3_open(path.c_str(), &reader), SQLITE_OK);
-            EXPECT_EQ(sqlite3_exec(reader, "PRAGMA wal_checkpoint", nullptr, nullptr, nullptr), SQLITE_OK);
-            sqlite3_close(reader);
+            save.Flush();
+            // Another program copies the log into the file, and the game looks at the file before that program ends,
+            // which would delete the log if it took itself for the last to use it.
+            const pid_t reader = fork();
+            ASSERT_GE(reader, 0);
+            if (reader == 0) {
+                sqlite3* database = nullptr;
+                const bool done =
+                    sqlite3_open(path.c_str(), &database) == SQLITE_OK &&
+                    sqlite3_exec(database, "PRAGMA wal_checkpoint", nullptr, nullptr, nullptr) == SQLITE_OK;
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                sqlite3_close(database);
+                _exit(done ? 0 : 1);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            save.Flush();
+            int status = 1;
+            waitpid(reader, &status, 0);
+            EXPECT_EQ(status, 0);
+            EXPECT_TRUE(fs::exists(data.Path() + "/save.db-wal"));
         }
         save.Commit({.values = {{"level", 5}}});
     }
@@ -456,6 +471,29 @@ TEST_F(SqliteSaveTest, LocksAFolderMadeAgainAndWritesNothingWhereAnotherGameCame
 
 StoredValues Generation(std::int64_t number) {
     return {{"number", number}, {"bulk", std::string(20'000, static_cast<char>('a' + number % 26))}, {"copy", number}};
+}
+
+TEST_F(SqliteSaveTest, NoticesASaveStruckWhileItIsBeingWritten) {
+    // The writer is busy nearly all the time, so that the strike comes in the middle of a write.
+    for (int strike = 0; strike < 5; ++strike) {
+        const TempFolder folder;
+        std::int64_t number = 0;
+        {
+            SqliteSave save(folder.Path());
+            std::jthread striker([&folder] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(30));
+                folder.Write("save.db", std::string(8192, 'x'));
+            });
+            for (const auto start = std::chrono::steady_clock::now();
+                 std::chrono::steady_clock::now() - start < std::chrono::milliseconds(100);) {
+                // Small enough to leave the first page, where the file says what it is, out of the log.
+                save.Commit({.values = {{"number", ++number}}});
+                save.Flush();
+            }
+        }
+        EXPECT_EQ(SqliteSave(folder.Path()).Load(), (StoredValues{{"number", number}})) << strike;
+    }
+    log.TakeErrors();
 }
 
 /// Opening, writing and closing take turns, so that a kill may strike any of them.
