@@ -19,6 +19,10 @@ using Clock = std::chrono::steady_clock;
 
 /// After a failed write.
 constexpr auto RETRY_PAUSE = std::chrono::seconds(1);
+/// The key of being locked out among the faults, beside the save's path for any other.
+constexpr std::string_view LOCK_FAULT = "lock";
+/// How long writes must go on working after a failure before it is taken to be over.
+constexpr auto CALM_TIME = std::chrono::seconds(3);
 /// How often the files are looked at while nothing is committed, as when the game is hidden.
 constexpr auto LOOK_PAUSE = std::chrono::seconds(1);
 /// How often the folder's lock is looked at: a second game that starts in a folder made again must find it taken.
@@ -266,11 +270,16 @@ bool SqliteSave::TryWrite(const SaveChanges& changes) {
             WriteOrRemake(changes);
             Apply(changes, written_);
             failures_ = 0;
-            trouble_ = SaveTrouble::None;
             behind_ = false;
             lastWritten_ = std::chrono::system_clock::now();
-            if (commitFault_.Clear(path_))
-                Log::Info("The save {} is up to date again", path_);
+            // A disk that is nearly full takes a write now and then: the fault is over when writes have gone on
+            // working.
+            if (Clock::now() - lastFailure_ >= CALM_TIME) {
+                trouble_ = SaveTrouble::None;
+                const bool wasLocked = commitFault_.Clear(LOCK_FAULT);
+                if (commitFault_.Clear(path_) || wasLocked)
+                    Log::Info("The save {} is up to date again", path_);
+            }
             return true;
         }
     } catch (const DatabaseError& error) {
@@ -282,7 +291,10 @@ bool SqliteSave::TryWrite(const SaveChanges& changes) {
     trouble_ = trouble == SaveTrouble::None && ++failures_ > 1 ? SaveTrouble::Refused : trouble;
     behind_ = true;
     lastFault_ = fault;
-    commitFault_.Error(path_, "The save {} cannot be written: {}. Play goes on, and it is tried again", path_, fault);
+    lastFailure_ = Clock::now();
+    // Being locked out is told even after another fault, as it lasts until the other game ends.
+    commitFault_.Error(trouble == SaveTrouble::InUse ? LOCK_FAULT : path_,
+                       "The save {} cannot be written: {}. Play goes on, and it is tried again", path_, fault);
     return false;
 }
 

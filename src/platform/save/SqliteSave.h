@@ -58,6 +58,7 @@ private:
     int failures_ = 0;         ///< Writes that have failed since the last that worked.
     std::chrono::system_clock::time_point lastWritten_ = std::chrono::system_clock::now();
     std::string lastFault_;
+    std::chrono::steady_clock::time_point lastFailure_;
     Log::Latch commitFault_;
 
     std::atomic<SaveTrouble> trouble_ = SaveTrouble::None;

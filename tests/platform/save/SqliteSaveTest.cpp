@@ -465,7 +465,8 @@ TEST_F(SqliteSaveTest, LocksAFolderMadeAgainAndWritesNothingWhereAnotherGameCame
 
     close(otherGame);
     EXPECT_TRUE(Soon([this] { return SavedValues(data) == StoredValues{{"level", 3}, {"gold", "45.5"}}; }));
-    EXPECT_EQ(first.Trouble(), SaveTrouble::None);
+    // Once writes have gone on working for a while.
+    EXPECT_TRUE(Eventually([&first] { return first.Trouble() == SaveTrouble::None; }));
     EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("another game has taken")).Times(1));
 }
 
