@@ -208,6 +208,7 @@ Database Database::OpenForWriting(const std::string& path) {
     pageSize.Step();
     database.path_ = path;
     database.NoteFiles();
+    database.dataVersion_ = database.Version("PRAGMA data_version");
     return database;
 }
 
@@ -247,7 +248,9 @@ std::optional<std::string> Database::Mishap(const StoredValues& expected) {
     const std::optional<Seen> log = log_ ? Look(path_ + "-wal") : std::nullopt;
     if (log_ && (!log || !log->IsSameFile(*log_)))
         return "lost its log";
-    if (file->IsUnchanged(*file_) && (!log_ || log->IsUnchanged(*log_)))
+    // Another program's commit through SQLite may come between this one's commit and its look at the log.
+    if (file->IsUnchanged(*file_) && (!log_ || log->IsUnchanged(*log_)) &&
+        Version("PRAGMA data_version") == dataVersion_)
         return std::nullopt;
 
     // Judged by what the files hold, as a time or a size alone tells nothing of that.
@@ -287,6 +290,14 @@ void Database::DropLog() {
         if (*seen && now && now->IsSameFile(**seen))
             fs::remove(path_ + ending, ignored);
     }
+}
+
+std::int64_t Database::Version(const char* pragma) {
+    Statement version(*this, pragma);
+    version.Step();
+    const std::int64_t value = std::get<std::int64_t>(version.Value(0).value_or(std::int64_t{0}));
+    version.Step();
+    return value;
 }
 
 void Database::NoteLog() {

@@ -99,6 +99,8 @@ private:
     /// After a write, which changes only the log and its index.
     void NoteLog();
     void Checkpoint();
+    /// Of a pragma that gives one integer.
+    [[nodiscard]] std::int64_t Version(const char* pragma);
     void Execute(const char* sql);
     void Check(int result) const;
 
@@ -109,7 +111,8 @@ private:
     std::optional<Seen> file_;
     std::optional<Seen> log_;
     std::optional<Seen> index_;
-    std::int64_t pageSize_ = 0; ///< Bytes.
+    std::int64_t pageSize_ = 0;    ///< Bytes.
+    std::int64_t dataVersion_ = 0; ///< Changes with each commit of another connection.
 };
 
 } // namespace lapfield

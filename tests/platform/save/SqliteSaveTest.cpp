@@ -497,6 +497,22 @@ TEST_F(SqliteSaveTest, NoticesASaveStruckWhileItIsBeingWritten) {
     log.TakeErrors();
 }
 
+TEST_F(SqliteSaveTest, WritesAgainASaveWhereAnotherProgramAddsATriggerWhileTheGameWrites) {
+    const std::string file = data.Path() + "/save.db";
+    {
+        SqliteSave save(data.Path());
+        save.Commit({.values = {{"kept", 1}}});
+        save.Flush();
+        MakeSave(file, "CREATE TRIGGER eat AFTER INSERT ON store BEGIN DELETE FROM store WHERE key = 'kept'; END");
+        save.Commit({.values = {{"number", 2}}});
+        save.Flush();
+        save.Commit({.values = {{"number", 3}}});
+    }
+    EXPECT_EQ(Load(), (StoredValues{{"kept", 1}, {"number", 3}}));
+    EXPECT_EQ(Database::Read(file).oddity, nullptr);
+    EXPECT_EQ(log.Count("a trigger"), 1);
+}
+
 /// Opening, writing and closing take turns, so that a kill may strike any of them.
 [[noreturn]] void WriteForEver(const std::string& folder, std::atomic<std::int64_t>& flushed) {
     while (true) {
