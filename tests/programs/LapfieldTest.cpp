@@ -128,6 +128,18 @@ TEST_F(LapfieldProgram, RestsWhileHiddenAndKeepsTheTimeItWasLeftAt) {
     EXPECT_EQ(SavedValues(data).at("QUIT_GAME_RECORD"), whenLeft.at("QUIT_GAME_RECORD"));
 }
 
+TEST_F(LapfieldProgram, WritesAgainASaveDeletedWhileItIsHidden) {
+    Launch();
+    ASSERT_TRUE(EventuallySaved("OpenTimeKey")) << game->Errors();
+    OnWindow({"windowunmap"});
+    ASSERT_TRUE(EventuallySaved("QUIT_GAME_RECORD"));
+    const StoredValues whenLeft = SavedValues(data);
+    std::filesystem::remove(data.Path() + "/save.db");
+    EXPECT_TRUE(Eventually([&] { return SavedValues(data) == whenLeft; }));
+    game->Signal(SIGTERM);
+    EXPECT_EQ(game->ExitCode(), 0) << game->Errors();
+}
+
 TEST_F(LapfieldProgram, TakesClicksAfterComingBackAndLosesNothingToAKill) {
     SqliteSave(data.Path()).Commit({.values = {{"NUMBER_KEYCURRENT_NAME", "100"}}});
     Launch();
