@@ -84,8 +84,8 @@ void MoveAside(const std::string& path) {
 
 /// Only a damaged file may be moved aside; any other fault stops the start with nothing changed.
 StartupError Unreadable(const std::string& path, const DatabaseError& error) {
-    return StartupError(fmt::format("The save {} cannot be read: {}. Nothing has been changed. Let this user read and "
-                                    "write it, or choose another folder with --data-dir.",
+    return StartupError(fmt::format("The save {} cannot be read: {}. Nothing has been changed: mend that and start "
+                                    "again, or choose another folder with --data-dir.",
                                     path, error.what()));
 }
 
