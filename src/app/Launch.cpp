@@ -2,6 +2,7 @@
 
 #include "app/GameStateMgr.h"
 #include "app/RefDataMgr.h"
+#include "app/SaveNotice.h"
 #include "economy/currency/CurrencyMgr.h"
 #include "economy/currency/ScoreMgr.h"
 #include "economy/facilities/FacilityMgr.h"
@@ -55,6 +56,7 @@ namespace lapfield {
 
 void Launch::OnCreated() {
     Util::AddMissingComponent<SoundMgr>(Owner());
+    Util::AddMissingComponent<SaveNotice>(Owner());
     Engine& engine = Engine::Get();
     engine.GetDevice().system.KeepScreenAwake();
     RefLanguage::SetCurLang(engine.GetDevice().system.Language());

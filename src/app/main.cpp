@@ -58,7 +58,8 @@ void RunFrames(Game& game, GameWindow& window, SdlAudio& audio) {
     }
 }
 
-void Play(const GameOptions& options) {
+/// False when progress could not be saved at the end, which the save has logged.
+bool Play(const GameOptions& options) {
     const std::string assetFolder = FindAssetFolder();
     const std::string dataFolder = options.dataDir.empty() ? DefaultDataFolder() : options.dataDir;
     // Before the save, whose reading and repair may meet a fault too.
@@ -82,6 +83,8 @@ void Play(const GameOptions& options) {
     Game game({engine, options.remoteConfigUrl, options.debug}, {clock, save, audio, http, events, system, ads});
     RunFrames(game, window, audio);
     game.Quit();
+    save.Flush();
+    return !save.IsBehind();
 }
 
 } // namespace
@@ -89,13 +92,16 @@ void Play(const GameOptions& options) {
 int main(int argc, char** argv) try {
     // A closed pipe, be it the log's reader gone or a server that hung up, is an error to handle where it happens.
     std::signal(SIGPIPE, SIG_IGN);
+    // A save past the file size limit fails like one on a full disk, and is told as such.
+    std::signal(SIGXFSZ, SIG_IGN);
     GameOptions options;
     CLI::App commandLine("Lapfield, an idle racetrack tycoon.", "lapfield");
     AddGameOptions(commandLine, options);
     CLI11_PARSE(commandLine, argc, argv);
 
     try {
-        Play(options);
+        if (!Play(options))
+            return EXIT_FAILURE;
     } catch (const std::runtime_error& error) {
         Log::Error("{}", error.what());
         // Whoever gave options has a terminal, or is a script that a message box would hold up.

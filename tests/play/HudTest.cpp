@@ -7,6 +7,7 @@
 #include "engine/ui/TextLayout.h"
 #include "features/tutorial/TeachMgr.h"
 #include "features/wheel/SpinWindow.h"
+#include "framework/language/RefLanguage.h"
 #include "framework/pool/ParticleMgr.h"
 #include "framework/remote/JsonMgr.h"
 #include "framework/util/ToolMgr.h"
@@ -20,7 +21,11 @@
 #include "support/PlayTest.h"
 #include "world/PerWorld.h"
 
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <fstream>
 
 namespace lapfield {
@@ -294,6 +299,63 @@ TEST_F(HudTest, EveryButtonIsOnScreenAndClearOfTheOthersOnEveryDevice) {
         EXPECT_GE(taken.size(), 11u);
         Quit();
     }
+}
+
+TEST_F(HudTest, SaysThatProgressIsNotSavedOnlyWhileItIsNotAndClearOfTheButtons) {
+    FontAtlas fonts;
+    const auto realTimeUntil = [this](const std::function<bool()>& condition) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!condition() && std::chrono::steady_clock::now() < deadline)
+            Wait(0.1);
+        return condition();
+    };
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit full{0, limit.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    for (const auto& [width, height] : SCREENS) {
+        for (const SystemLanguage language :
+             {SystemLanguage::English, SystemLanguage::Chinese, SystemLanguage::Korean}) {
+            config.size = {width, height};
+            config.language = language;
+            StartWithCars(13);
+            Wait(6);
+            EXPECT_FALSE(IsShown("SaveNotice"));
+
+            // A disk that stays full.
+            setrlimit(RLIMIT_FSIZE, &full);
+            ASSERT_TRUE(realTimeUntil([this] { return IsShown("SaveNotice/plate"); }));
+            Canvas::UpdateLayout();
+            SCOPED_TRACE(fmt::format("{} at {}x{}", Text("plate/txtTitle"), width, height));
+            // SQLite tells a write past the size limit as a failed write, with no reason.
+            const std::string reason = Text("plate/txtReason");
+            EXPECT_TRUE(reason == RefLanguage::GetValue("The disk is full. Trying again…") ||
+                        reason == RefLanguage::GetValue("The disk refuses the save. Trying again…"))
+                << reason;
+            const Rect plate = Canvas::ScreenRect(Shown("SaveNotice/plate"));
+            for (const Button* button : Shown("Win_MainWindow").GetInChildren<Button>()) {
+                const Rect rect = Canvas::ScreenRect(button->Owner());
+                if (button->Owner().IsShown()) {
+                    EXPECT_FALSE(all(lessThan(rect.min, plate.max)) && all(lessThan(plate.min, rect.max)))
+                        << button->Owner().Path();
+                }
+            }
+            for (const char* label : {"plate/txtTitle", "plate/txtReason"}) {
+                const lapfield::Text& text = Shown(label).Need<lapfield::Text>();
+                const TextLayout layout(text.GetText(), text.style, text.Owner().LocalRect(), fonts);
+                EXPECT_GE(layout.FontSize(), 0.8f * text.style.fontSize) << label;
+            }
+
+            setrlimit(RLIMIT_FSIZE, &limit);
+            // It goes once writes have gone on working for a few seconds.
+            if (width == SCREENS[0].first && language == SystemLanguage::English) {
+                EXPECT_TRUE(realTimeUntil([this] { return !IsShown("SaveNotice"); }));
+            }
+            Quit();
+            log.TakeErrors();
+        }
+    }
+    std::signal(SIGXFSZ, handler);
 }
 
 TEST_F(HudTest, TheNewCarsLabelFitsUnderItsButtonInEveryLanguageOnEveryDevice) {

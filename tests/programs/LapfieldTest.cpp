@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -158,6 +159,18 @@ TEST_F(LapfieldProgram, RestsWhileHiddenAndKeepsTheTimeItWasLeftAt) {
     game->Signal(SIGTERM);
     EXPECT_EQ(game->ExitCode(), 0) << game->Errors();
     EXPECT_EQ(SavedValues(data).at("QUIT_GAME_RECORD"), whenLeft.at("QUIT_GAME_RECORD"));
+}
+
+TEST_F(LapfieldProgram, WritesAgainASaveDeletedWhileItIsHidden) {
+    Launch();
+    ASSERT_TRUE(EventuallySaved("OpenTimeKey")) << game->Errors();
+    OnWindow({"windowunmap"});
+    ASSERT_TRUE(EventuallySaved("QUIT_GAME_RECORD"));
+    const StoredValues whenLeft = SavedValues(data);
+    std::filesystem::remove(data.Path() + "/save.db");
+    EXPECT_TRUE(Eventually([&] { return SavedValues(data) == whenLeft; }));
+    game->Signal(SIGTERM);
+    EXPECT_EQ(game->ExitCode(), 0) << game->Errors();
 }
 
 TEST_F(LapfieldProgram, TakesClicksAfterComingBackAndLosesNothingToAKill) {
@@ -361,6 +374,28 @@ TEST_F(LapfieldProgram, TakesAnEmptyHomeOrDataFolderVariableForNone) {
         EXPECT_THAT(refused.Errors(), HasSubstr(error));
     }
     EXPECT_TRUE(std::filesystem::is_directory(home.Path() + "/.local/share/Morvix/Lapfield"));
+}
+
+TEST_F(LapfieldProgram, KeepsItsFolderWhenItIsRemovedAndSaysAtTheEndThatProgressWasNotSaved) {
+    Launch();
+    ASSERT_TRUE(EventuallySaved("OpenTimeKey")) << game->Errors();
+    std::filesystem::remove_all(data.Path());
+    ASSERT_TRUE(EventuallySaved("OpenTimeKey")) << game->Errors();
+    Process second({display, "SDL_AUDIODRIVER=none", program, "--data-dir", data.Path(), "--language", "en"});
+    EXPECT_EQ(second.ExitCode(), 1);
+    EXPECT_THAT(second.Errors(), HasSubstr("already running"));
+
+    // Another game takes a folder that comes in place of this one's.
+    const TempFolder other;
+    const int otherGame = open(other.Path().c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_EQ(flock(otherGame, LOCK_EX), 0);
+    ASSERT_EQ(renameat2(AT_FDCWD, other.Path().c_str(), AT_FDCWD, data.Path().c_str(), RENAME_EXCHANGE), 0);
+    ASSERT_TRUE(Eventually([this] { return game->Errors().find("another game has taken") != std::string::npos; }));
+    game->Signal(SIGTERM);
+    EXPECT_EQ(game->ExitCode(), 1);
+    EXPECT_THAT(game->Errors(), HasSubstr("not saved"));
+    EXPECT_FALSE(std::filesystem::exists(data.Path() + "/save.db"));
+    close(otherGame);
 }
 
 TEST_F(LapfieldProgram, NamesTheFontsItLookedForWhereNoneOpens) {

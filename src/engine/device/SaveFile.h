@@ -17,6 +17,15 @@ struct SaveChanges {
     StoredValues values;
 };
 
+/// Why what is committed does not reach the disk, for the player to be told.
+enum class SaveTrouble {
+    None,
+    ReadOnly, ///< The file or its folder may not be written.
+    DiskFull,
+    InUse,   ///< Another game has taken the folder.
+    Refused, ///< Any other failure of the disk.
+};
+
 class SaveFile {
 public:
     virtual ~SaveFile() = default;
@@ -28,6 +37,9 @@ public:
 
     /// Returns when everything committed is on disk, or has failed to get there.
     virtual void Flush() = 0;
+
+    /// None while what is committed gets to disk, or has only just failed in a way that may pass by itself.
+    [[nodiscard]] virtual SaveTrouble Trouble() const { return SaveTrouble::None; }
 };
 
 } // namespace lapfield

@@ -14,11 +14,16 @@ struct sqlite3;
 namespace lapfield {
 
 struct DatabaseError : std::runtime_error {
-    explicit DatabaseError(const std::string& message, bool damaged = false)
-        : std::runtime_error(message), damaged(damaged) {}
+    explicit DatabaseError(const std::string& message, bool damaged = false, int result = 0, int systemError = 0)
+        : std::runtime_error(message), damaged(damaged), result(result), systemError(systemError) {}
 
-    /// The file itself is unsound, so that trying it again cannot help.
+    /// The file itself is unsound, or its table is not what the game writes, so that trying it again cannot help.
     bool damaged;
+    int result;      ///< SQLite's extended result code, or 0 where SQLite was not asked.
+    int systemError; ///< The errno of the call that failed, or 0.
+
+    /// What the player is told of it; None for what passes by itself, as a file that another program holds a moment.
+    [[nodiscard]] SaveTrouble Trouble() const;
 };
 
 /// What a save's file holds.
@@ -26,15 +31,23 @@ struct SaveContents {
     StoredValues values;
     /// Its table lets a key have more rows than one, as the game's never does. The values are then the newest rows.
     bool needsRepair = false;
+    /// Why its table is not the plain one that the game makes, which may keep rows out: a view, a trigger, a constraint
+    /// or an index besides its key's, a type for the value, or a column more. The file must then be set aside and
+    /// made again from the values.
+    const char* oddity = nullptr;
 };
 
 class Database {
 public:
-    /// Checks the whole file and returns its values. Changes nothing on disk and needs no right to write.
-    [[nodiscard]] static SaveContents Read(const std::string& path);
+    /// Checks the whole file and returns its values. Changes nothing on disk and needs no right to write, unless
+    /// `isOpen`: a connection of this process writes it.
+    [[nodiscard]] static SaveContents Read(const std::string& path, bool isOpen = false);
 
     /// Puts a new file in place in one move, so that a crash leaves either all of it or what was there before.
     static void Create(const std::string& path, const StoredValues& values);
+
+    /// Renames a file and makes the new name last through a power cut.
+    static void Rename(const std::string& from, const std::string& to);
 
     [[nodiscard]] static Database OpenForWriting(const std::string& path);
 
@@ -45,12 +58,18 @@ public:
     void Repair();
 
     /// What has befallen the file or its log since this connection last wrote them, when something else has deleted,
-    /// replaced or changed them. Writing on would then be lost at the next start.
-    [[nodiscard]] std::optional<std::string> Mishap() const;
+    /// replaced or changed them so that they no longer hold `expected`. Writing on would then be lost at the next
+    /// start. Files that were only touched, or changed in ways that keep what they hold (a checkpoint, a copy put
+    /// back), are no mishap: the connection is then opened again, to see them as they are now.
+    [[nodiscard]] std::optional<std::string> Mishap(const StoredValues& expected);
 
-    /// Closes the connection without playing the log into the file, and deletes the log and its index, which would be
-    /// played into whatever is at the path now. This connection wrote all they hold.
+    /// Closes the connection without playing the log into the file. The log and its index stay, holding what this
+    /// connection wrote, until DropLog.
     void Abandon();
+
+    /// Deletes the log and its index of an abandoned connection, once a replacement holds all that they do: they would
+    /// be played into whatever is at the path, and a file found there is set aside as it was found.
+    void DropLog();
 
 private:
     class Statement;
@@ -72,8 +91,16 @@ private:
     [[nodiscard]] static std::optional<Seen> Look(const std::string& path);
 
     Database(const std::string& name, int flags);
+    void Reopen();
     [[nodiscard]] bool IsKeyed();
+    /// See SaveContents::oddity. Throws a damage where there is no table to read.
+    [[nodiscard]] const char* Oddity();
     void NoteFiles();
+    /// After a write, which changes only the log and its index.
+    void NoteLog();
+    void Checkpoint();
+    /// Of a pragma that gives one integer.
+    [[nodiscard]] std::int64_t Version(const char* pragma);
     void Execute(const char* sql);
     void Check(int result) const;
 
@@ -84,6 +111,8 @@ private:
     std::optional<Seen> file_;
     std::optional<Seen> log_;
     std::optional<Seen> index_;
+    std::int64_t pageSize_ = 0;    ///< Bytes.
+    std::int64_t dataVersion_ = 0; ///< Changes with each commit of another connection.
 };
 
 } // namespace lapfield

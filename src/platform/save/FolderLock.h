@@ -13,7 +13,18 @@ public:
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
+    enum class State {
+        Held,  ///< The lock is on the folder at its path.
+        Moved, ///< That folder was removed or replaced since; it is made again if need be, and locked now.
+        Taken, ///< Another game holds the folder at the path now.
+    };
+
+    /// Where the folder at the path cannot be made or opened, the lock stays where it was: nothing can be written
+    /// there either.
+    [[nodiscard]] State Renew();
+
 private:
+    std::string folder_;
     int descriptor_;
 };
 
