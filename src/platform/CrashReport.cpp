@@ -254,16 +254,21 @@ void WriteReport(int signal, const siginfo_t& info, const void* context) {
     Announce(signal, true);
 }
 
+/// Lets the signal through to this thread, which a handler's mask may hold back. Safe in a signal handler.
+void Unblock(int signal) {
+    sigset_t only{};
+    sigemptyset(&only);
+    sigaddset(&only, signal);
+    sigprocmask(SIG_UNBLOCK, &only, nullptr);
+}
+
 /// Ends the process by the signal that was met. Safe in a signal handler, whichever thread runs it.
 [[noreturn]] void DieOf(int signal) {
     struct sigaction fallback {};
     fallback.sa_handler = SIG_DFL;
     sigemptyset(&fallback.sa_mask);
     sigaction(signal, &fallback, nullptr);
-    sigset_t deadly{};
-    sigemptyset(&deadly);
-    sigaddset(&deadly, signal);
-    sigprocmask(SIG_UNBLOCK, &deadly, nullptr);
+    Unblock(signal);
     raise(signal);
     _exit(128 + signal);
 }
@@ -280,10 +285,7 @@ void StartLimit(int signal) {
     action.sa_flags = SA_ONSTACK;
     sigemptyset(&action.sa_mask);
     sigaction(SIGALRM, &action, nullptr);
-    sigset_t timer{};
-    sigemptyset(&timer);
-    sigaddset(&timer, SIGALRM);
-    sigprocmask(SIG_UNBLOCK, &timer, nullptr);
+    Unblock(SIGALRM);
     alarm(limitSeconds);
 }
 
